@@ -1,0 +1,3 @@
+#include "qor/contract/QORVisAspect.h"
+
+QOR_IMPLEMENT_CLASS(QORVisAspect, QORVizBaseIUnknown)

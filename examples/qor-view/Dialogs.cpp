@@ -1,0 +1,159 @@
+#include "Dialogs.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "qor/dialogs/QORDlgDialog.h"
+#include "qor/dialogs/QORDlgMenu.h"
+#include "qor/dialogs/QORDlgTabContainer.h"
+#include "qor/panels/QORClusterWarningDlg.h"
+#include "qor/panels/QORColorChooserPanel.h"
+#include "qor/panels/QORColorEditorPanel.h"
+#include "qor/panels/QORLightSourcePanel.h"
+#include "qor/panels/QORMagnifierPanel.h"
+#include "qor/panels/QORMultiThreadCullingBox.h"
+#include "qor/panels/QORRotateVisuPanel.h"
+#include "qor/panels/QORScalePlaneProperties.h"
+#include "qor/panels/QORStereoEditPanel.h"
+#include "qor/panels/QORTrianglesCountPanel.h"
+#include "qor/panels/QORViewModePanel.h"
+#include "qor/panels/QORVisColorEditorPanel.h"
+#include "qor/panels/QORVisibilityPanel.h"
+#include "qor/viewers/QOR3DViewer.h"
+
+namespace {
+
+QORDlgWindow* MakeColorEditor(QORDlgDocument& document, QOR3DViewer&) {
+    return document.Add<QORVisColorEditorPanel>("ColorEditor");
+}
+
+/// Only the colour editor opens this one.
+QORDlgWindow* MakeFavoriteNameEditor(QORDlgDocument& document, QOR3DViewer& viewer) {
+    QORDlgWindow* editor = MakeColorEditor(document, viewer);
+    editor->SetVisibility(QORDlgShown);
+    editor->Find<QORDlgTabContainer>("ColorEditorTabContainer")->UserSelect(0);
+    editor->Find<QORDlgPushButton>("AddToFavorites")->UserClick();
+    return editor->Find<QORDlgWindow>("ColorNameEditor");
+}
+
+QORDlgWindow* MakeLightPanel(QORDlgDocument& document, QOR3DViewer& viewer) {
+    auto* panel = document.Add<QORLightSourcePanel>(&viewer, "LightSourceSettings");
+    document.AddAnalyseNotificationCB(panel, panel->GetDiaCANCELNotification(), [panel] { panel->RestoreData(); });
+    return panel;
+}
+
+QORDlgWindow* MakeVisibilityPanel(QORDlgDocument& document, QOR3DViewer& viewer) {
+    auto* panel = document.Add<QORVisibilityPanel>(&viewer, "VisibilitySettings");
+    document.AddAnalyseNotificationCB(panel, panel->GetDiaCANCELNotification(), [panel] { panel->CANCEL(); });
+    return panel;
+}
+
+QORDlgWindow* MakeScalePlanePanel(QORDlgDocument& document, QOR3DViewer& viewer) {
+    auto* panel = document.Add<QORScalePlaneProperties>(&viewer);
+    document.OnEach(panel, {panel->GetDiaOKNotification(), panel->GetDiaAPPLYNotification()},
+                    [panel] { panel->ActivateScalePlane(1); });
+    document.AddAnalyseNotificationCB(panel, panel->GetDiaCANCELNotification(),
+                                      [panel] { panel->ActivateScalePlane(0); });
+    return panel;
+}
+
+QORDlgWindow* MakeViewModePanel(QORDlgDocument& document, QOR3DViewer& viewer) {
+    return document.Add<QORViewModePanel>(&viewer);
+}
+
+QORDlgWindow* MakeStereoPanel(QORDlgDocument& document, QOR3DViewer& viewer) {
+    return document.Add<QORStereoEditPanel>(&viewer, "Stereo");
+}
+
+QORDlgWindow* MakeCullingBox(QORDlgDocument& document, QOR3DViewer& viewer) {
+    auto* box = document.Add<QORMultiThreadCullingBox>(&viewer);
+    box->Build();
+    return box;
+}
+
+QORDlgWindow* MakeClusterWarning(QORDlgDocument& document, QOR3DViewer&) {
+    return document.Add<QORClusterWarningDlg>(QORClusterWarningDlg::ClusterRequired);
+}
+
+template <QORColorChooserPanel::EditorMode Mode>
+QORDlgWindow* MakeColorChooser(QORDlgDocument& document, QOR3DViewer&) {
+    auto* panel = document.Add<QORColorChooserPanel>("ColorChooser", 0, Mode);
+    panel->SetSelectedColor(255, 0, 0);
+    return panel;
+}
+
+QORDlgWindow* MakeHSLEditor(QORDlgDocument& document, QOR3DViewer&) {
+    auto* panel = document.Add<QORColorEditorPanel>("HSLEditor");
+    panel->SetSelectedColor(60, 140, 200);
+    return panel;
+}
+
+QORDlgWindow* MakeMagnifier(QORDlgDocument& document, QOR3DViewer& viewer) {
+    auto* panel = document.Add<QORMagnifierPanel>(&viewer, "Magnifier");
+    panel->GetViewer()->SetAntiAliasingMode(viewer.GetAntiAliasingMode());
+    return panel;
+}
+
+QORDlgWindow* MakeRotationBenchmark(QORDlgDocument& document, QOR3DViewer& viewer) {
+    return document.Add<QORRotateVisuPanel>(&viewer, "RotationBenchmark");
+}
+
+QORDlgWindow* MakeTriangleStatistics(QORDlgDocument& document, QOR3DViewer& viewer) {
+    auto* panel = document.Add<QORTrianglesCountPanel>(&viewer, "TriangleStatistics");
+    panel->ComputeTrianglesCount();
+    return panel;
+}
+
+}  // namespace
+
+std::span<const Dialog> Dialog::All() {
+    static const std::vector<Dialog> dialogs = {
+        {"view-mode", "View Mode", MakeViewModePanel},
+        {"lights", "Light Sources", MakeLightPanel},
+        {"clipping", "Clipping and Fog", MakeVisibilityPanel},
+        {"scale-plane", "Scale Plane", MakeScalePlanePanel},
+        {"stereo", "Stereo", MakeStereoPanel},
+        {"culling", "Multi-Thread Culling", MakeCullingBox},
+        {"magnifier", "Magnifier", MakeMagnifier},
+        {"rotation-benchmark", "Rotation Benchmark", MakeRotationBenchmark},
+        {"triangles", "Triangle Statistics", MakeTriangleStatistics},
+        {"cluster-warning", "Cluster Warning", MakeClusterWarning},
+        {"color-editor", "Color Editor", MakeColorEditor},
+        {"favorite-name", "Favorite Color Name", MakeFavoriteNameEditor},
+        {"color-chooser", "Color Palette", MakeColorChooser<QORColorChooserPanel::WithoutEditor>},
+        {"color-chooser-editor", "Color Palette with Editor", MakeColorChooser<QORColorChooserPanel::EditorShown>},
+        {"color-chooser-on-demand", "Color Palette, Editor on Demand",
+         MakeColorChooser<QORColorChooserPanel::EditorOnDemand>},
+        {"hsl-editor", "HSL Color Editor", MakeHSLEditor},
+    };
+    return dialogs;
+}
+
+const Dialog* Dialog::Find(std::string_view name) {
+    const auto found = std::ranges::find(All(), name, &Dialog::name);
+    return found == All().end() ? nullptr : &*found;
+}
+
+QORDlgWindow& Dialog::Open(QORDlgDocument& document, QOR3DViewer& viewer) const {
+    QORDlgWindow* window = make(document, viewer);
+    document.OnEach(window,
+                    {QORDlgDialog::GetDiaOKNotification(), QORDlgDialog::GetDiaCANCELNotification(),
+                     QORDlgWindow::GetWindCloseNotification()},
+                    [window] { window->RequestDelayedDestruction(); });
+    window->SetVisibility(QORDlgShown);
+    return *window;
+}
+
+void AddDialogMenu(QORDlgDocument& document, QOR3DViewer& viewer) {
+    auto* menu = document.Add<QORDlgMenu>("Dialogs");
+    for (const Dialog& dialog : Dialog::All()) {
+        auto* item = menu->Add<QORDlgPushItem>(dialog.name);
+        item->SetTitle(dialog.title);
+        document.OnAction(item, [&, opened = QORWeak<QORDlgWindow>()]() mutable {
+            if (opened && !opened->IsDoomed())
+                opened->SetVisibility(QORDlgShown);
+            else
+                opened = &dialog.Open(document, viewer);
+        });
+    }
+}

@@ -1,0 +1,74 @@
+#include "Import.h"
+
+#include <filesystem>
+#include <unordered_map>
+#include <utility>
+
+#include "qor/contract/QORExtIVisu.h"
+#include "qor/contract/QORI3DGeoVisu.h"
+#include "qor/reps/QORVrml.h"
+#include "qor/scene/QOR3DLodRep.h"
+
+/// A node whose rep is ready made.
+class Shape : public Node {
+    QOR_DECLARE_CLASS(Shape)
+
+public:
+    Shape(std::string shapeName, QORRep& readyMade) : Node(std::move(shapeName)), rep(&readyMade) {}
+
+    /// Until the visualization takes it over.
+    QORRep* rep;
+};
+QOR_IMPLEMENT_CLASS(Shape, Node)
+
+class ShapeVisu : public QORExtIVisu {
+    QOR_DECLARE_CLASS(ShapeVisu)
+
+public:
+    QORRep* BuildRep() override { return std::exchange(static_cast<Shape*>(GetImpl())->rep, nullptr); }
+};
+QOR_IMPLEMENT_DATA_EXTENSION(ShapeVisu, QORExtIVisu, Shape)
+QOR_BIND(QORI3DGeoVisu, ShapeVisu)
+
+namespace {
+
+/// Makes a group of each bag, and a shape of everything else. What is shared stays shared.
+class Converter {
+public:
+    QORRef<Group> MakeGroup(std::string name, const QOR3DBagRep& bag) {
+        std::vector<QORRef<Node>> children;
+        for (QORRep* child : *bag.GetChildren())
+            children.push_back(NodeOf(*child));
+        return QORMake<Group>(std::move(name), std::move(children),
+                              bag.GetMatrix() ? *bag.GetMatrix() : QOR4x4Matrix());
+    }
+
+private:
+    QORRef<Node> NodeOf(QORRep& rep) {
+        QORRef<Node>& node = m_nodes[&rep];
+        if (node)
+            return node;
+        if (const auto* bag = QORKindCast<QOR3DBagRep>(&rep); bag && !QORKindCast<QOR3DLodRep>(&rep))
+            return node = MakeGroup("Group " + std::to_string(++m_groupCount), *bag);
+        m_shapes.AddChild(rep);
+        return node = QORMake<Shape>("Shape " + std::to_string(++m_shapeCount), rep);
+    }
+
+    std::unordered_map<QORRep*, QORRef<Node>> m_nodes;
+    /// A second parent, which spares the shapes when the file's bags are destroyed.
+    QOR3DBagRep m_shapes;
+    int m_groupCount = 0;
+    int m_shapeCount = 0;
+};
+
+}  // namespace
+
+QORRef<Group> Import(const std::string& path) {
+    auto* const scene = QORKindCast<QOR3DBagRep>(QORReadVrml(path.c_str()));
+    if (!scene)
+        return nullptr;
+    Converter converter;
+    QORRef<Group> model = converter.MakeGroup(std::filesystem::path(path).filename(), *scene);
+    scene->Destroy();
+    return model;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+#include "Model.h"
+
+/// A model of a VRML file, whose groups and shapes are numbered as they come. Null when it cannot be read.
+QORRef<Group> Import(const std::string& path);

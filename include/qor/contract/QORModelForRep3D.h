@@ -1,0 +1,12 @@
+#pragma once
+
+#include "qor/scene/QORModelForRep.h"
+
+/// Lets a ready-made 3D rep be attached and picked like a model object.
+class QOR_VIS_API QORModelForRep3D : public QORModelForRep {
+    QOR_DECLARE_CLASS(QORModelForRep3D)
+
+public:
+    /// Null is ignored.
+    void SetRep(QORRep* rep) override;
+};

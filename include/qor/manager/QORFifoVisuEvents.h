@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "qor/manager/QORFifo.h"
+#include "qor/system/QORMetaClass.h"
+#include "qor/system/QORRef.h"
+
+class QORModelNotification;
+class QORVisuEventEntry;
+
+enum statusFifoVisuEvents : int { QORFifoIsEmpty = 0, QORFifoEntryOpened = 1, QORFifoEntryGoesOn = 2 };
+
+/// The model notifications that wait for a commit: a clone of each, with the subscriptions that delivered it.
+class QOR_VIS_API QORFifoVisuEvents {
+    QOR_DECLARE_PLAIN_CLASS(QORFifoVisuEvents)
+
+public:
+    QORFifoVisuEvents();
+    QORFifoVisuEvents(const QORFifoVisuEvents&) = delete;
+    QORFifoVisuEvents& operator=(const QORFifoVisuEvents&) = delete;
+    ~QORFifoVisuEvents();
+
+    QORMetaClass* GetMetaObject() const { return MetaObject(); }
+    const char* IsA() const { return ClassName(); }
+    int IsAKindOf(const char* className) const { return MetaObject()->IsAKindOf(className); }
+
+    /// A notification that is waiting already only gains the callback. Null is ignored.
+    void Add(QORModelNotification* notification, int callback);
+    /// What waits for the subscription `from` and is about `object` will be delivered to `to` as well.
+    void Forward(const QORBaseUnknown& object, int from, int to);
+    /// Takes the next delivery out. The clone stays the queue's, and is good until another entry is opened. A draw-mode
+    /// change whose object has died meanwhile is passed over.
+    statusFifoVisuEvents GetLast(QORModelNotification*& clone, int& callback);
+    /// The clone of the open entry, while it has deliveries left.
+    statusFifoVisuEvents GetCurrent(QORModelNotification*& clone) const;
+
+    /// The serial number of the notification behind the clone that `GetLast` gave last.
+    int GetLastSourceId() const;
+    /// The class names of the clone whose last delivery has been taken, and of its object. Empty when there is none.
+    std::pair<std::string, std::string> DescribeFinished() const;
+
+    /// Prints the queue on the standard error stream.
+    void Trace() const;
+
+private:
+    /// An address alone may be that of an earlier, dead notification.
+    using Identity = std::pair<const QORModelNotification*, int>;
+
+    bool OpenNextEntry();
+    bool HasCurrentEntry() const;
+
+    QORFifo m_entries;  ///< One reference on each.
+    std::map<Identity, QORVisuEventEntry*> m_waiting;
+    QORRef<QORVisuEventEntry> m_opened;
+    std::string m_openedObjectClass;  ///< As text, since the object may die before anybody asks.
+};

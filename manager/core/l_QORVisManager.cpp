@@ -1,0 +1,154 @@
+#include "qor/manager/l_QORVisManager.h"
+
+#include "manager/core/FurtiveCells.h"
+#include "manager/core/PathManipulators.h"
+#include "manager/core/RelativeMoves.h"
+#include "manager/core/WaitingManipulators.h"
+#include "manager/diagnostics/CrashInformation.h"
+#include "manager/diagnostics/DiagnosticView.h"
+#include "manager/diagnostics/Traces.h"
+#include "manager/selection/SelectionState.h"
+#include "manager/utilities/Switches.h"
+#include "qor/manager/QORFifoViewpoints.h"
+#include "qor/manager/QORFifoVisuEvents.h"
+#include "qor/manager/QORSO.h"
+#include "qor/manager/QORShowNotif.h"
+#include "qor/manager/QORVisChangeManager.h"
+#include "qor/manager/QORVisManagerTable.h"
+#include "qor/scene/QORRep.h"
+#include "qor/scene/QORSceneSettings.h"
+#include "qor/system/QOREnvironment.h"
+#include "qor/viewers/QORSelector.h"
+
+QOR_IMPLEMENT_CLASS(l_QORVisManager, QORVizBaseAbstractManager)
+
+l_QORVisManager* l_QORVisManager::_letterVisManager = nullptr;
+
+namespace {
+
+int g_developmentStage = 0;
+
+/// These read the environment once, and that must be now.
+void OpenDiagnostics() {
+    for (auto open : {qor::EventTrace, qor::HighlightTrace, qor::PreselectionTrace, qor::UnreferenceTrace})
+        open();
+    QORVisChangeManager::GetChangeManager();
+    g_developmentStage = QORDevelopmentStage();
+    QORVisIAmInDevStage = &g_developmentStage;
+    qor::OpenCrashInformation();
+    qor::EventRecord::RegisterProducer();
+}
+
+}  // namespace
+
+l_QORVisManager::l_QORVisManager()
+    : m_table(std::make_unique<QORVisManagerTable>()),
+      m_currentState(QORVisBaseEnv::HasRZLNoShow() ? QORCellShownOnly : QORCellComplete),
+      m_events(std::make_unique<QORFifoVisuEvents>()),
+      m_staleViewpoints(std::make_unique<QORFifoViewpoints>()),
+      m_relativeMoves(std::make_unique<qor::RelativeMoves>()),
+      m_waitingManipulators(std::make_unique<qor::WaitingManipulators>()),
+      m_pathManipulators(std::make_unique<qor::PathManipulators>()),
+      m_furtiveCells(std::make_unique<qor::FurtiveCells>()),
+      m_selection(std::make_unique<qor::SelectionState>()),
+      m_tableView(std::make_unique<qor::DiagnosticView>()) {
+    _letterVisManager = this;
+    qor::ReadSwitches();
+    OpenDiagnostics();
+    sSetVizBaseManager(this);
+}
+
+l_QORVisManager::~l_QORVisManager() {
+    m_tableView->MoveTo(nullptr, 0.f, 0.f);
+    for (const list<Cell> cells = m_table->GetCells(); const QORWeakCell& cell : Watch(&cells))
+        DetachFrom(cell.Get(), 0);
+
+    qor::EventRecord::UnregisterProducer();
+    qor::CloseCrashInformation();
+    QORVisIAmInDevStage = nullptr;
+    // The members may hold the last references on models, which must not find a half-destroyed manager.
+    _letterVisManager = nullptr;
+    sSetVizBaseManager(nullptr);
+}
+
+HRESULT l_QORVisManager::RepIsDying(QORRep*, QORModelIdentificator& model, int use2D) {
+    return UnreferenceRep(model, use2D);
+}
+
+HRESULT l_QORVisManager::ViewpointIsDying(QORViewpoint* viewpoint) {
+    const HRESULT result = DetachFrom(viewpoint, 1);
+    m_staleViewpoints->Remove(viewpoint);
+    return result;
+}
+
+void l_QORVisManager::ManipulatorIsDying(QORManipulator* manipulator) {
+    UnreferenceManipulator(manipulator);
+}
+
+std::vector<QORWeakCell> l_QORVisManager::Watch(const list<Cell>* cells) {
+    return cells ? std::vector<QORWeakCell>(cells->begin(), cells->end()) : std::vector<QORWeakCell>();
+}
+
+QORViewer* l_QORVisManager::GetCurrentViewer() const {
+    return m_currentCell ? m_currentCell->GetViewer() : nullptr;
+}
+
+void l_QORVisManager::SetState(const Cell* cell) {
+    if (cell)
+        m_currentState = cell->GetState();
+}
+
+void l_QORVisManager::SetPSOFaceZ(int on) {
+    m_selection->preselectionFaceZ = on != 0;
+}
+
+int l_QORVisManager::IsConnectedTo(QORPathElement* treeRoot, QORViewpoint* viewpoint) const {
+    return m_table->GetVisuConnected(treeRoot, viewpoint);
+}
+
+QORShowMode l_QORVisManager::GiveShowMode(QORViewpoint* viewpoint) const {
+    return m_table->GetShowMode(viewpoint) == 1 ? QORShow : QORNoShow;
+}
+
+HRESULT l_QORVisManager::SetShowMode(QORViewpoint* viewpoint, const QORShowMode& mode) {
+    const HRESULT result = m_table->SetShowMode(viewpoint, mode == QORShow);
+    RebuildTableRep();
+    return result;
+}
+
+QORLayerFilter* l_QORVisManager::GiveLayerFilter(QORViewpoint* viewpoint) const {
+    return m_table->GetLayerFilter(viewpoint);
+}
+
+HRESULT l_QORVisManager::SetLayerFilter(QORViewpoint* viewpoint, QORLayerFilter* filter) {
+    const HRESULT result = m_table->SetLayerFilter(viewpoint, filter);
+    RebuildTableRep();
+    return result;
+}
+
+QORRep* l_QORVisManager::GetGraphicModel(QORPathElement* treeRoot, QORViewpoint* viewpoint,
+                                         const list<_GUID>* visuList) const {
+    return m_table->GetGraphicModel(treeRoot, viewpoint, visuList);
+}
+
+HRESULT l_QORVisManager::SetSelector(QORSelector* selector, QORPathElement* treeRoot, QORViewpoint* viewpoint,
+                                     const list<_GUID>& visuList) {
+    Cell* cell = m_table->Search(treeRoot, viewpoint, &visuList);
+    if (!cell)
+        return E_FAIL;
+    QORCommand* father = FatherCommandOf(*cell);
+    QORSelector* former = cell->GetSelector();
+    cell->SetSelector(selector);
+    if (former && former != selector)
+        former->Destroy();
+
+    if (selector) {
+        if (former)
+            selector->SetFather(father);
+        selector->AssociateToRep(cell->GetBagRep());
+    } else if (QORRep* bag = cell->GetBagRep()) {
+        bag->SetManipulator(nullptr);
+    }
+    RebuildTableRep();
+    return S_OK;
+}

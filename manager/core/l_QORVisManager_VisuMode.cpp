@@ -1,0 +1,131 @@
+#include <algorithm>
+
+#include "manager/core/RepPlace.h"
+#include "manager/diagnostics/Traces.h"
+#include "qor/contract/QORIGraphicProperties.h"
+#include "qor/contract/QORIVisu.h"
+#include "qor/contract/QORModifyVisuMode.h"
+#include "qor/manager/QORVisManagerTable.h"
+#include "qor/manager/l_QORVisManager.h"
+#include "qor/scene/QORPathElement.h"
+
+using qor::TraceEvent;
+
+namespace {
+
+/// How an object's list of modes names the standard one.
+constexpr _GUID kStandardMode{};
+
+/// Null unless the object is in exactly one mode.
+const _GUID* OnlyMode(QORIGraphicProperties& properties) {
+    const list<_GUID>* modes = properties.GetVisuModeList();
+    return modes && modes->Size() == 1 ? (*modes)[0] : nullptr;
+}
+
+bool IsShownInMode(const QORVisManagerTable& table, const QORBaseUnknown* object, const _GUID& id) {
+    list<QORCellTableVisManager> cells;
+    table.SearchAll(object, cells);
+    return std::ranges::any_of(
+        cells, [&id](const auto* cell) { return cell->GetVisuList()[0] && *cell->GetVisuList()[0] == id; });
+}
+
+}  // namespace
+
+l_QORVisManager::Redraw l_QORVisManager::EventModifyVisuMode(QORNotification* notification) {
+    const auto& change = static_cast<QORModifyVisuMode&>(*notification);
+    QORBaseUnknown* object = change.GetObject();
+    if (CurrentCellHas(Cell::VisuMode)) {
+        TraceEvent(":-( EventModifyVisuMode (%x) pas traite => normal, cellule ajoutee pour le mode visu \n",
+                   notification);
+        return Redraw::None;
+    }
+    if (!object) {
+        TraceEvent(":-( EventModifyVisuMode (%x) KO : l'element est nul \n", notification);
+        return Redraw::None;
+    }
+
+    Redraw redraw = Redraw::None;
+    switch (change.GetVisuModeType()) {
+        case QORVisuModeAsStandard: redraw = ReplaceVisuMode(change); break;
+        case QORVisuModeAdd: AttachNewVisuMode(object, change.GetPath(), change.GetVisuModeIID(), nullptr); break;
+        case QORVisuModeRemove:
+            DetachNewVisuMode(object, change.GetPath(), change.GetVisuModeIID());
+            redraw = Redraw::CellDestroyed;
+            break;
+    }
+    if (redraw != Redraw::None)
+        TraceEvent(":-) EventModifyVisuMode (%x) OK \n", notification);
+    return redraw;
+}
+
+l_QORVisManager::Redraw l_QORVisManager::ReplaceVisuMode(const QORModifyVisuMode& change) {
+    const auto visu = FindQORIVisu(change.GetObject());
+    if (!visu) {
+        TraceEvent(":-( EventModifyVisuMode (%x) KO : interface de visu non trouvee \n", &change);
+        return Redraw::None;
+    }
+    if (!visu->GiveRep())
+        return Redraw::Viewpoint;
+
+    const qor::RepPlace place = DropRep(*visu);
+    if (const auto properties = Query<QORIGraphicProperties>(change.GetObject())) {
+        properties->SetVisuMode(change.GetVisuModeIID());
+        traprint(qor::EventTrace(), qor::kDetailTraceLevel,
+                 ":-) EventModifyVisuMode (%x), visu mode type AS_STANDARD\n", &change);
+    }
+    if (const auto visuOfMode = FindQORIVisu(change.GetObject()))
+        BuildRepIn(place, *visuOfMode);
+    return Redraw::Viewpoint;
+}
+
+void l_QORVisManager::AttachNewVisuMode(QORBaseUnknown* object, QORPathElement* path, const _GUID* id,
+                                        QORIGraphicProperties* properties) {
+    traprint(qor::EventTrace(), qor::kDetailTraceLevel, ":-) AttachNewVisuMode, visu mode type ADD\n");
+    if (!id || !path || IsShownInMode(*m_table, object, *id))
+        return;
+    _GUID mode = *id;
+    const list<_GUID> visuList{&mode};
+    QORViewpoint* viewpoint = m_currentCell->GetViewpoint();
+    if (m_table->Search(path, viewpoint, &visuList))
+        return;
+
+    const QORRef root(m_currentCell->GetRootModel());
+    if (SUCCEEDED(AttachTo(path, viewpoint, visuList, FatherCommandOf(*m_currentCell), 0, 0, 0,
+                           /*connectToModelDispatcher=*/0)))
+        m_objectsInOwnVisuMode.insert(object);
+
+    // The new cell listens to the whole tree, as the one that it was made from does.
+    Cell* cell = m_table->Search(path, viewpoint, &visuList);
+    const auto modes = properties ? QORRef(properties) : Query<QORIGraphicProperties>(object);
+    if (!cell || FAILED(ConnectToModelDispatcher(root.Get(), cell)) || !modes)
+        return;
+    cell->Set(Cell::VisuMode, true);
+    modes->AddVisuMode(kStandardMode);
+    modes->AddVisuMode(mode);
+}
+
+void l_QORVisManager::DetachNewVisuMode(QORBaseUnknown* object, QORPathElement* path, const _GUID* id) {
+    traprint(qor::EventTrace(), qor::kDetailTraceLevel, ":-) EventModifyVisuMode, visu mode type REMOVE\n");
+    if (!id || !path)
+        return;
+    // The identifier, the path and the object may all be kept by nothing but the cell.
+    _GUID mode = *id;
+    const auto modes = Query<QORIGraphicProperties>(object);
+    if (SUCCEEDED(DetachFrom(path, m_currentCell->GetViewpoint(), {&mode}, 1)))
+        m_objectsInOwnVisuMode.erase(object);
+    if (!m_currentCell || !modes)
+        return;
+    modes->RemoveVisuMode(mode);
+    if (const _GUID* left = OnlyMode(*modes); left && *left == kStandardMode)
+        modes->SetVisuMode(nullptr);
+}
+
+/// Empty unless the object is in exactly one mode, and answers its interface.
+QORRef<QORIVisu> l_QORVisManager::VisuOfOwnMode(QORBaseUnknown& object) {
+    const auto properties = Query<QORIGraphicProperties>(object);
+    const _GUID* id = properties ? OnlyMode(*properties) : nullptr;
+    auto visu = id ? Query<QORIVisu>(&object, *id) : nullptr;
+    if (visu && !m_currentCell->Has(Cell::Detaching))
+        AttachNewVisuMode(&object, m_currentCell->GetTreeRoot(), id, properties.Get());
+    return visu;
+}

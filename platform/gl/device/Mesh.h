@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gl/device/Normals.h"
+#include "platform/gl/device/OpenGL.h"
+#include "qor/maths/QORMathPointf.h"
+#include "qor/scene/QORGraphicPrimitive.h"
+
+namespace qor::gl {
+
+class Context;
+
+/// What drawing keeps with a primitive: its tessellation, in a buffer of the driver for 3D viewpoints and in memory for
+/// 2D ones.
+class Mesh final : public QORPrimitiveCache, public std::enable_shared_from_this<Mesh> {
+public:
+    enum class Part : std::uint8_t { Triangles, Segments };
+
+    /// Lets a draw list find its batches of this mesh without a search.
+    struct Bookmark {
+        std::uint64_t list = 0;
+        std::uint32_t batch = 0;
+    };
+
+    ~Mesh() override;
+
+    static Mesh& InBuffer(const QORGraphicPrimitive& primitive, Context& context) {
+        Mesh& mesh = Of(primitive);
+        if (!mesh.m_context)
+            mesh.Upload(primitive, context);
+        return mesh;
+    }
+    static const QORTessellation& InMemory(const QORGraphicPrimitive& primitive);
+
+    bool Has(Part part) const { return m_indexCounts[int(part)] > 0; }
+    bool HasColours() const { return m_offsets[Colours] != m_offsets[Colours + 1]; }
+    bool HasTextureCoordinates() const { return m_offsets[TextureCoordinates] != m_offsets[TextureCoordinates + 1]; }
+    /// See Normals.h.
+    bool IsFaceted() const { return m_faceted; }
+    bool IsClosed() const { return m_closed; }
+    float GetOpacity() const { return m_opacity; }
+    const QORMathPointf& GetCentre() const { return m_centre; }
+
+    /// The attributes of the instances are the caller's business.
+    void Draw(Part part, std::uint32_t features, GLsizei instanceCount) const;
+    /// As `Draw` of the triangles, where backs are culled. A small mesh spares the driver those that face away from
+    /// `towardsViewer`, which is in the mesh's own coordinates and holds for every instance.
+    void DrawFronts(const QORMathVectorf& towardsViewer, std::uint32_t features, GLsizei instanceCount) const;
+
+    Bookmark bookmark;
+
+private:
+    /// The order in the buffer. The first four are also the locations of their attributes.
+    enum Section { Vertices, Normals, Colours, TextureCoordinates, TriangleIndices, SegmentIndices, SectionCount };
+
+    static Mesh& Of(const QORGraphicPrimitive& primitive) {
+        if (!primitive.GetCache(QORGraphicPrimitive::DrawCache))
+            primitive.SetCache(QORGraphicPrimitive::DrawCache, std::make_shared<Mesh>());
+        return static_cast<Mesh&>(*primitive.GetCache(QORGraphicPrimitive::DrawCache));
+    }
+    void Upload(const QORGraphicPrimitive& primitive, Context& context);
+    void PointAtVertices(std::uint32_t features) const;
+
+    std::vector<Facet> m_facets;  ///< Only of a small closed mesh.
+    std::unique_ptr<QORTessellation> m_inMemory;
+    Context* m_context = nullptr;
+    GLuint m_buffer = 0;
+    std::array<std::size_t, SectionCount + 1> m_offsets{};
+    std::array<GLsizei, 2> m_indexCounts{};
+    QORMathPointf m_centre;
+    float m_opacity = 1;
+    bool m_faceted = true;
+    bool m_closed = false;
+};
+
+}  // namespace qor::gl

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/gl/device/Mesh.h"
+#include "qor/scene/QORRgba.h"
+
+class QORGraphicMaterial;
+
+namespace qor::gl {
+
+/// What a batch is drawn for, in the order of drawing.
+enum class Purpose : std::uint8_t {
+    Outline,
+    Occluder,  ///< Faces that only hide what lies behind them.
+    Faces,
+    Facets,  ///< The sides or corners of triangles.
+    HiddenLines,
+    Lines,
+    SeeThroughFaces,
+    LinesOnTop,
+};
+
+/// All that the instances of a batch have in common, besides their mesh.
+struct Style {
+    Purpose purpose = Purpose::Faces;
+    std::uint8_t lift = 0;  ///< Of faces at one place, those with more lift show.
+    std::uint8_t lineWidth = 1;
+    std::uint8_t lineType = 0;
+    bool cullsBacks = false;
+    std::uint32_t features = 0;  ///< Those that do not follow from the view as a whole.
+    const QORGraphicMaterial* material = nullptr;
+
+    Mesh::Part GetPart() const {
+        const bool lines =
+            purpose == Purpose::HiddenLines || purpose == Purpose::Lines || purpose == Purpose::LinesOnTop;
+        return lines ? Mesh::Part::Segments : Mesh::Part::Triangles;
+    }
+    bool operator==(const Style&) const = default;
+};
+
+using Axes = std::array<float, 9>;
+
+/// One appearance of a mesh: its origin and its three axes in eye space, and its colour.
+struct Instance {
+    QORMathPointf origin;
+    QORRgba colour;
+    Axes axes;
+};
+
+/// The meshes that one traversal met, gathered so that all equal ones are drawn by one call.
+class DrawList {
+public:
+    struct Batch {
+        std::shared_ptr<Mesh> mesh;
+        Style style;
+        std::uint32_t count = 0;
+        std::uint32_t previousOfMesh = kNone;
+        std::optional<Axes> sharedAxes = {};  ///< While all instances are turned alike.
+    };
+
+    /// Instances that lie side by side after `Arrange`, and belong to one batch.
+    struct Run {
+        const Batch* batch;
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+
+    DrawList() { Clear(); }
+
+    void Add(Mesh& mesh, const Style& style, const Instance& instance) {
+        const std::uint32_t index = FindBatch(mesh, style);
+        Batch& batch = m_batches[index];
+        if (batch.count++ == 0)
+            batch.sharedAxes = instance.axes;
+        else if (batch.sharedAxes != instance.axes)
+            batch.sharedAxes.reset();
+        m_entries.push_back({instance, index});
+    }
+    /// Keeps its memory for the next traversal.
+    void Clear();
+
+    std::size_t GetInstanceCount() const { return m_entries.size(); }
+    /// Writes the instances in the order of drawing: by purpose, with see-through faces from the back to the front.
+    std::vector<Run> Arrange(Instance* instances) const;
+
+private:
+    static constexpr std::uint32_t kNone = ~0u;
+
+    struct Entry {
+        Instance instance;
+        std::uint32_t batch;
+    };
+
+    std::uint32_t FindBatch(Mesh& mesh, const Style& style);
+    void ArrangeByDepth(std::vector<const Entry*> entries, std::uint32_t first, Instance* instances,
+                        std::vector<Run>& runs) const;
+
+    std::uint64_t m_id = 0;
+    std::vector<Batch> m_batches;
+    std::vector<Entry> m_entries;
+};
+
+}  // namespace qor::gl

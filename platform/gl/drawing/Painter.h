@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "platform/gl/drawing/DrawList.h"
+#include "platform/gl/drawing/View.h"
+
+namespace qor::gl {
+
+class Context;
+class Program;
+
+/// Draws the meshes of one view into the bound framebuffer.
+class Painter {
+public:
+    Painter(Context& context, const View& view) : m_context(context), m_view(view) {}
+
+    void Paint(const DrawList& list);
+
+private:
+    using Runs = std::span<const DrawList::Run>;
+
+    std::vector<DrawList::Run> UploadInstances(const DrawList& list) const;
+    void PaintOutlines(Runs outlines, bool keepsDepths);
+    void PaintRun(const DrawList::Run& run, const Style& style);
+    void Apply(const Style& style);
+    void ApplyPurpose(const Style& style) const;
+    std::uint32_t AllFeatures(const Style& style) const;
+    void SetViewUniforms(const Program& program) const;
+    void SetLightUniforms(const Program& program) const;
+    void SetMaterialUniforms(const Program& program, const Style& style) const;
+
+    Context& m_context;
+    const View& m_view;
+    std::optional<Style> m_style;
+    const Program* m_program = nullptr;
+};
+
+}  // namespace qor::gl

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "qor/QORExport.h"
+
+/// Reads a whole regular file. `content` is left alone on failure.
+[[nodiscard]] QOR_PLATFORM_API std::error_code QORReadFile(const std::string& path, std::string& content);
+
+/// Writes a file so that a reader, or a crash, finds either the old content or the new, never a mixture. Missing
+/// folders are made; an existing file keeps its permissions, and a link keeps pointing at it.
+[[nodiscard]] QOR_PLATFORM_API std::error_code QORReplaceFile(const std::string& path, std::string_view content);

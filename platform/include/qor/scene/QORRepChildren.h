@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "qor/scene/QORRep.h"
+
+namespace qor {
+class ChildTree;
+}
+
+/// The children of a rep: a rep that has this as a member can have children. Adding, finding and removing one takes
+/// constant time, amortised. Many children get a tree of their extents once these are first needed.
+class QOR_PLATFORM_API QORRepChildren {
+public:
+    explicit QORRepChildren(QORRep& owner);
+    QORRepChildren(const QORRepChildren&) = delete;
+    QORRepChildren& operator=(const QORRepChildren&) = delete;
+    /// Unlinks the children and destroys none.
+    ~QORRepChildren();
+
+    /// Calls `visit` with each child, in order.
+    template <class Visitor>
+    void ForEach(Visitor visit) const {
+        for (std::size_t slot = 0; slot < m_list.Slots().size(); ++slot) {
+            Prefetch(slot + kLookAhead);
+            if (QORRep* child = m_list.Slots()[slot])
+                visit(*child);
+        }
+    }
+
+    /// The union of the children's extents.
+    QORExtent ComputeExtent() const;
+
+    /// Draws the children in order, under the render's current matrix. Those that the render's extent filter rejects
+    /// are left out, and the rest of a large 3D bag then come in no particular order.
+    void Draw(QORRender& render, int inside) const;
+
+private:
+    friend class QORRep;
+
+    static constexpr std::size_t kLookAhead = 3;
+
+    /// Walking a large scene waits mostly for memory, so the children that come next are asked for early.
+    /// Inlined by force, or the compiler drops the call as one without effect.
+    [[gnu::always_inline]] void Prefetch(std::size_t slot) const {
+        constexpr std::size_t kCacheLine = 64, kBagSize = 6 * kCacheLine;
+        if (slot >= m_list.Slots().size())
+            return;
+        const auto start = reinterpret_cast<std::uintptr_t>(m_list.Slots()[slot]);
+        for (std::size_t offset = 0; offset < kBagSize; offset += kCacheLine)
+            __builtin_prefetch(reinterpret_cast<const void*>(start + offset));
+    }
+
+    void Append(QORRep& child);
+    void Adopt(QORRep& child);
+    void Link(QORRep& child, std::size_t listSlot);
+    void Remove(QORRep& child);
+    QORRep* GetLast() const;
+    std::size_t Locate(const QORRep& child, std::size_t hint) const;
+    void RenewHints() const;
+    void ChildMoved(std::uint32_t treeSlot);
+    bool IsLarge() const;
+    qor::ChildTree& GetFittedTree() const;
+
+    QORRep& m_owner;
+    list<QORRep> m_list;
+    mutable std::unique_ptr<qor::ChildTree> m_tree;
+    mutable std::uint32_t m_searchCost = 0;
+};

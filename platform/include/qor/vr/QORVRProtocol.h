@@ -1,0 +1,20 @@
+#pragma once
+
+/// The words and limits of the dialogue with a device broker, which docs/devices.md describes.
+struct QORVRProtocol {
+    static constexpr const char* kPing = "PING";
+    static constexpr const char* kDaemon = "DAEMON";
+    static constexpr const char* kBeginEvents = "EVENT";
+    static constexpr const char* kEndEvents = "END_EVENT";
+    static constexpr const char* kListen = "LISTEN";
+    static constexpr const char* kDriver = "DRIVER";
+    static constexpr const char* kSample = "SAMPLE";
+    static constexpr const char* kGone = "GONE";
+    static constexpr const char* kOk = "OK";
+    static constexpr const char* kRefused = "REFUSED";
+
+    static constexpr int kMaxValuesOfAKind = 256;
+    static constexpr int kMaxEventsOfADriver = 256;
+    static constexpr int kMaxEventNameBytes = 128;
+    static constexpr int kMaxDriverNameBytes = 4096;
+};

@@ -1,0 +1,5 @@
+#include "qor/scene/QORGraphicElement.h"
+
+QOR_IMPLEMENT_CLASS(QORGraphicElementIntersection, QORBaseUnknown)
+QOR_IMPLEMENT_CLASS(QORGraphicElementNormale, QORBaseUnknown)
+QOR_IMPLEMENT_CLASS(QORGraphicElementGlobalNormale, QORGraphicElementNormale)

@@ -1,0 +1,157 @@
+#include "qor/system/QORBaseUnknown.h"
+
+#include <utility>
+
+#include "platform/system/objects/ObjectLinks.h"
+#include "qor/system/QORCallbackManager.h"
+#include "qor/system/QORDictionary.h"
+
+using qor::ObjectLinks;
+
+const IID IID_IUnknown = QORMakeIID("00000000-0000-0000-C000-000000000046");
+const IID IID_QORBaseUnknown = QORMakeIID("51A7B0C2-6E1D-4F38-9A04-3C5D7E1F2B60");
+
+QORMetaClass* QORBaseUnknown::MetaObject() {
+    static QORMetaClass* const meta =
+        QORRetrieveInterfaceMetaObject(IID_QORBaseUnknown, "QORBaseUnknown", nullptr, QOR_FRAMEWORK);
+    return meta;
+}
+
+QORBaseUnknown::~QORBaseUnknown() {
+    m_deleting = true;
+    if (!m_links)
+        return;
+    BeginDestruction();
+    m_links->EndSubscriptions();
+    delete m_links->callbacks;
+    if (m_links->weak)
+        m_links->weak->object = nullptr;
+    delete m_links;
+}
+
+void QORBaseUnknown::BeginDestruction() {
+    m_dying = true;
+    if (m_links)
+        m_links->DestroyParts();
+}
+
+// A part holds one reference on its owner for as long as anybody holds one on the part.
+
+unsigned QORBaseUnknown::AddRef() {
+    if (m_count++ == 0 && m_role != Role::Object && m_owner)
+        m_owner->AddRef();
+    return m_count;
+}
+
+unsigned QORBaseUnknown::Release() {
+    if (--m_count > 0)
+        return m_count;
+    if (m_role == Role::Object || m_orphan) {
+        // Destructors may take and drop references on the way.
+        if (std::exchange(m_deleting, true))
+            return 0;
+        QORBaseUnknown* const kept = m_role == Role::Adapter ? m_owner : nullptr;
+        BeginDestruction();
+        delete this;
+        if (kept)
+            kept->Release();
+    } else if (m_owner) {
+        m_owner->Release();
+    }
+    return 0;
+}
+
+HRESULT QORBaseUnknown::QueryInterface(const IID& id, void** object) {
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (m_owner)
+        return m_owner->QueryInterface(id, object);
+
+    const auto answer = QORDictionary::Resolve(*GetMetaObject(), id);
+    if (answer.itself) {
+        AddRef();
+        *object = this;
+        return S_OK;
+    }
+    if (!answer.binding || m_orphan)
+        return E_NOINTERFACE;
+
+    const QORBinding& binding = *answer.binding;
+    QORBaseUnknown* adapter = ObjectLinks::FindPart(*this, &binding);
+    if (adapter) {
+        adapter->AddRef();
+    } else {
+        // An extension that has gone with its dying object must not come back.
+        if (m_dying && binding.implementation->IsExtension() && !ObjectLinks::FindPart(*this, binding.implementation))
+            return E_NOINTERFACE;
+        adapter = binding.createAdapter(this, nullptr);
+        ObjectLinks::AddPart(*this, &binding, *adapter);
+    }
+    *object = adapter;
+    if (id == binding.implementation->GetClassId()) {
+        adapter->m_owner->AddRef();
+        *object = adapter->m_owner;
+        adapter->Release();
+    }
+    return S_OK;
+}
+
+QORBaseUnknown* QORBaseUnknown::QueryInterface(const char* interfaceName) {
+    const QORMetaClass* meta = QORDictionary::FindClass(interfaceName);
+    return meta ? Query<QORBaseUnknown>(this, meta->GetClassId()).Detach() : nullptr;
+}
+
+int QORBaseUnknown::QueryInterface(const char* className, const char* interfaceName) {
+    return QORQueryFramework(className, interfaceName) != nullptr;
+}
+
+QORMetaClass* QORBaseUnknown::GetMetaObject() const {
+    return MetaObject();
+}
+
+const char* QORBaseUnknown::IsA() const {
+    return GetMetaObject()->IsA();
+}
+
+int QORBaseUnknown::IsAKindOf(const char* className) const {
+    return GetMetaObject()->IsAKindOf(className);
+}
+
+QORBaseUnknown* QORBaseUnknown::GetImpl(int) const {
+    if (m_owner)
+        return m_role == Role::Extension ? m_owner : m_owner->GetImpl(0);
+    if (m_orphan || GetMetaObject()->IsExtension())
+        return nullptr;
+    return const_cast<QORBaseUnknown*>(this);
+}
+
+QORBaseUnknown* QORBaseUnknown::SetImpl(QORBaseUnknown* object) {
+    if (m_role == Role::Object && object != this)
+        m_owner = object;
+    return m_owner;
+}
+
+int QORBaseUnknown::IsNull() const {
+    return m_orphan;
+}
+
+int QORBaseUnknown::IsEqual(const QORBaseUnknown* other) const {
+    return other == this || (other && GetImpl(0) && GetImpl(0) == other->GetImpl(0));
+}
+
+HRESULT QORBaseUnknown::ChangeComponentState(int from, int to, const void* context) {
+    if (m_role == Role::Adapter)
+        return GetImpl(0) ? GetImpl(0)->ChangeComponentState(from, to, context) : S_OK;
+    if (!m_links || m_links->parts.Size() == 0)
+        return S_OK;
+
+    // An extension may let go of the last outside reference on this object, or make further extensions.
+    const QORRef<QORBaseUnknown> alive(this);
+    for (std::size_t i = 0; i < m_links->parts.Size(); ++i) {
+        QORBaseUnknown* part = m_links->parts[i].part;
+        if (part->m_role == Role::Extension)
+            part->ChangeComponentState(from, to, context);
+    }
+    return S_OK;
+}

@@ -1,0 +1,264 @@
+#include "plugins/vrml/common/Mesher.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <set>
+#include <unordered_map>
+
+#include "qor/scene/QOR3DLineGP.h"
+#include "qor/scene/QOR3DMarkerGP.h"
+#include "qor/scene/QORSurfacicRep.h"
+
+namespace qor::vrml {
+
+namespace {
+
+constexpr int kNone = QORVisMapping::kNone;
+/// Below this, rounding alone would crease a flat face.
+constexpr float kLeastCreaseAngle = 0.02f;
+/// A face for each of more colours than this would be slow to draw, so the vertices are painted instead.
+constexpr std::size_t kMostFaceColors = 256;
+/// Triangulation tests about every pair of corners.
+constexpr std::size_t kPairsPerUnit = 64;
+constexpr std::size_t kPrimitiveCost = 8;
+constexpr int kFloatsPerPoint = 8;
+
+using ColorKey = std::uint32_t;
+
+ColorKey KeyOf(QORRgba color) {
+    return std::bit_cast<ColorKey>(color);
+}
+
+bool PaintsVertices(const IndexedSet& set, const std::vector<Run>& faces) {
+    std::set<ColorKey> colors;
+    for (const Run& face : faces) {
+        const QORRgba first = set.ColorAt(face, 0);
+        for (int corner = 1; corner < face.size; ++corner) {
+            if (set.ColorAt(face, corner) != first)
+                return true;
+        }
+        if (colors.insert(KeyOf(first)).second && colors.size() > kMostFaceColors)
+            return true;
+    }
+    return false;
+}
+
+/// The coordinates of lines or points, for one primitive of each colour.
+class CoordinatesByColor {
+public:
+    void Add(QORRgba color, const QORMathVectorf& point) {
+        std::vector<float>& coordinates = m_lists[KeyOf(color)];
+        coordinates.insert(coordinates.end(), {point.x, point.y, point.z});
+    }
+
+    template <class Primitive, class... Arguments>
+    Geometry Make(bool hasColors, Arguments... arguments) const {
+        Geometry geometry;
+        for (const auto& [key, coordinates] : m_lists) {
+            const int count = static_cast<int>(coordinates.size() / 3);
+            geometry.size += count;
+            geometry.elements.push_back({QORMake<Primitive>(coordinates.data(), count, arguments...),
+                                         hasColors ? std::optional(std::bit_cast<QORRgba>(key)) : std::nullopt});
+        }
+        return geometry;
+    }
+
+private:
+    std::map<ColorKey, std::vector<float>> m_lists;
+};
+
+}  // namespace
+
+int& Mesher::Renumbering::operator[](int index) {
+    if (index >= std::ssize(m_numbers))
+        m_numbers.resize(index + 1, kNone);
+    if (m_numbers[index] == kNone)
+        m_assigned.push_back(index);
+    return m_numbers[index];
+}
+
+void Mesher::Renumbering::Clear() {
+    for (const int index : m_assigned)
+        m_numbers[index] = kNone;
+    m_assigned.clear();
+}
+
+int Mesher::PointIndex(const IndexedSet& set, const Run& run, int corner) const {
+    const int index = ToInt(set.indices[run.position + corner]);
+    if (index >= set.GetPointCount())
+        m_budget.Fail("there is no point " + std::to_string(index));
+    return index;
+}
+
+QORMathVectorf Mesher::PointAt(const IndexedSet& set, const Run& run, int corner) const {
+    return TripleAt(set.points, PointIndex(set, run, corner));
+}
+
+// Faces
+
+Geometry Mesher::MakeFaces(const IndexedSet& set) {
+    if (set.points.empty())
+        return {};
+    m_budget.Spend(kPrimitiveCost + set.indices.size());
+    std::vector<Run> faces = set.GetRuns();
+    std::erase_if(faces, [](const Run& face) { return face.size < 3; });
+    const bool paints = set.HasColors() && PaintsVertices(set, faces);
+    if (set.HasColors() && !paints)
+        std::ranges::stable_sort(faces, {}, [&](const Run& face) { return KeyOf(set.ColorAt(face, 0)); });
+
+    m_builder.StartFacetList(QORVisMapping::CounterClockwise);
+    m_builder.SetCreaseAngle(std::max(kLeastCreaseAngle, set.creaseAngle));
+    m_pointNumbers.Clear();
+    m_normalNumbers.Clear();
+    m_cornerColors.clear();
+    for (const Run& face : faces) {
+        const int firstFacet = GetFacetCount();
+        GatherCorners(set, face);
+        if (m_vertices.size() < 3)
+            continue;
+        AddPolygon(paints ? QORRgba() : set.ColorAt(face, 0));
+        if (paints)
+            NoteCornerColors(set, face, firstFacet);
+    }
+
+    const auto built = QORAdopt(m_builder.EndFacetList(QORVisMapping::Skin));
+    if (!built)
+        return {};
+    Geometry geometry{{}, static_cast<std::size_t>(GetFacetCount())};
+    if (paints)
+        geometry.elements.push_back(MakePaintedFace());
+    for (int index = 0; !paints && index < built->GeomNumberOfFaces(); ++index) {
+        const QORRgba color = QORRgba::FromWord(built->GeomFaceAttribut(index)->GetColorRGBA());
+        geometry.elements.push_back({QORRef<QORGraphicPrimitive>(built->GeomFace(index)),
+                                     set.HasColors() ? std::optional(color) : std::nullopt});
+    }
+    return geometry;
+}
+
+int Mesher::GetFacetCount() const {
+    int count = 0;
+    m_builder.GetFacetList(count);
+    return count;
+}
+
+void Mesher::GatherCorners(const IndexedSet& set, const Run& face) {
+    m_vertices.clear();
+    m_normals.clear();
+    for (int corner = 0; corner < face.size; ++corner) {
+        // Exporters close an outline with its first point, and fill up a quadrilateral with a repeated one.
+        if (PointAt(set, face, corner) == PointAt(set, face, (corner + 1) % face.size))
+            continue;
+        const int point = PointIndex(set, face, corner);
+        int& vertex = m_pointNumbers[point];
+        if (vertex == kNone)
+            vertex = m_builder.AddPoint(&set.points[3 * point], 0);
+        if (vertex == kNone)
+            m_budget.Fail("there is not enough memory");
+        m_vertices.push_back(vertex);
+
+        const std::optional<int> normal = set.normals.IndexAt(face, corner);
+        const bool isUsable = normal && !TripleAt(set.normals.values, *normal).IsZero();
+        if (isUsable && m_normalNumbers[*normal] == kNone)
+            m_normalNumbers[*normal] = m_builder.AddNormal(&set.normals.values[3 * *normal], 0);
+        m_normals.push_back(isUsable ? m_normalNumbers[*normal] : kNone);
+    }
+    if (!m_vertices.empty() && RunsBackwards(set, face)) {
+        std::reverse(m_vertices.begin() + 1, m_vertices.end());
+        std::reverse(m_normals.begin() + 1, m_normals.end());
+    }
+}
+
+/// Where a face has normals they say which side is outside, since files often give no winding or a wrong one.
+bool Mesher::RunsBackwards(const IndexedSet& set, const Run& face) const {
+    const auto pointAt = [&](int corner) { return PointAt(set, face, corner); };
+    QORMathVectorf outward = QORMathVectorf::Zero(), area = QORMathVectorf::Zero();
+    for (int corner = 0; corner < face.size && set.normals.GetCount() > 0; ++corner) {
+        if (const std::optional<int> normal = set.normals.IndexAt(face, corner))
+            outward += TripleAt(set.normals.values, *normal);
+        if (corner >= 2)
+            area += Cross(pointAt(corner - 1) - pointAt(0), pointAt(corner) - pointAt(0));
+    }
+    return outward.IsZero() ? set.isClockwise : Dot(outward, area) < 0;
+}
+
+void Mesher::AddPolygon(QORRgba color) {
+    m_budget.Spend(m_vertices.size() * m_vertices.size() / kPairsPerUnit);
+    const RGBAColor bytes{color.r, color.g, color.b, color.a};
+    const int count = static_cast<int>(m_vertices.size());
+    if (m_builder.AddPolygon(bytes, count, m_vertices.data(), m_normals.data(), 0))
+        return;
+    // A twisted or self-crossing outline is better shown as a fan than as a hole.
+    for (int last = 2; last < count; ++last) {
+        m_builder.AddPolygon(bytes, 3, std::array{m_vertices[0], m_vertices[last - 1], m_vertices[last]}.data(),
+                             std::array{m_normals[0], m_normals[last - 1], m_normals[last]}.data(), 0);
+    }
+}
+
+void Mesher::NoteCornerColors(const IndexedSet& set, const Run& face, int firstFacet) {
+    for (int corner = 0; corner < face.size; ++corner) {
+        const int point = m_pointNumbers[PointIndex(set, face, corner)];
+        if (point == kNone)
+            continue;
+        m_colorOfPoint.resize(std::max<std::size_t>(m_colorOfPoint.size(), point + 1));
+        m_colorOfPoint[point] = set.ColorAt(face, corner);
+    }
+    int count = 0;
+    const QORVisMapping::Triangle* const facets = m_builder.GetFacetList(count);
+    for (int facet = firstFacet; facet < count; ++facet) {
+        for (const int point : facets[facet].vertices)
+            m_cornerColors.push_back(m_colorOfPoint[point]);
+    }
+}
+
+/// The builder knows only facets of one colour. This takes its triangles and normals, and splits a point again wherever
+/// its colours differ.
+Geometry::Element Mesher::MakePaintedFace() const {
+    std::vector<float> vertices, normals, colors;
+    std::vector<int> triangles;
+    std::unordered_map<std::uint64_t, int> offsets;
+    int count = 0;
+    const QORVisMapping::Triangle* const facets = m_builder.GetFacetList(count);
+    for (std::size_t corner = 0; corner < m_cornerColors.size(); ++corner) {
+        const std::uint64_t point = facets[corner / 3].vertices[corner % 3];
+        const QORRgba color = m_cornerColors[corner];
+        const auto [entry, isNew] = offsets.try_emplace(point << 32 | KeyOf(color), static_cast<int>(vertices.size()));
+        triangles.push_back(entry->second);
+        if (!isNew)
+            continue;
+        const float* const record = m_builder.GetPointList() + kFloatsPerPoint * point;
+        vertices.insert(vertices.end(), record, record + 3);
+        normals.insert(normals.end(), record + 3, record + 6);
+        colors.insert(colors.end(), {color.r / 255.f, color.g / 255.f, color.b / 255.f});
+    }
+    const int floats = static_cast<int>(vertices.size());
+    return {QORMake<QOR3DFaceGP>(vertices.data(), floats, normals.data(), floats, triangles.data(), count, nullptr, 0,
+                                 nullptr, nullptr, 0, nullptr, nullptr, 3, QOR3DFaceGP::kPlainArrays, colors.data()),
+            m_cornerColors.front()};
+}
+
+// Lines and points
+
+Geometry Mesher::MakeLines(const IndexedSet& set) {
+    if (set.points.empty())
+        return {};
+    m_budget.Spend(kPrimitiveCost + set.indices.size());
+    CoordinatesByColor segments;
+    for (const Run& line : set.GetRuns()) {
+        for (int last = 1; last < line.size; ++last) {
+            for (const int corner : {last - 1, last})
+                segments.Add(set.ColorAt(line, last - 1), PointAt(set, line, corner));
+        }
+    }
+    return segments.Make<QOR3DLineGP>(set.HasColors());
+}
+
+Geometry Mesher::MakePoints(const IndexedSet& set) {
+    m_budget.Spend(kPrimitiveCost + set.GetPointCount());
+    CoordinatesByColor points;
+    for (int point = 0; point < set.GetPointCount(); ++point)
+        points.Add(set.ColorAt({point, point, point, 1}, 0), TripleAt(set.points, point));
+    return points.Make<QOR3DMarkerGP>(set.HasColors(), QORSymbolDot);
+}
+
+}  // namespace qor::vrml

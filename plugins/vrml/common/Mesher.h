@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "plugins/vrml/common/Budget.h"
+#include "plugins/vrml/common/IndexedSet.h"
+#include "qor/reps/QORVisMapping.h"
+#include "qor/scene/QORGraphicPrimitive.h"
+#include "qor/system/QORRef.h"
+
+namespace qor::vrml {
+
+/// Primitives of one dimension, which shapes of any colour may share.
+struct Geometry {
+    struct Element {
+        QORRef<QORGraphicPrimitive> primitive;
+        /// Without one it takes the shape's.
+        std::optional<QORRgba> color;
+    };
+
+    std::vector<Element> elements;
+    /// In triangles, segments or points.
+    std::size_t size = 0;
+};
+
+/// Makes primitives from indexed sets. Throws `Error` for a point that does not exist.
+class Mesher {
+public:
+    explicit Mesher(Budget& budget) : m_budget(budget) {}
+
+    Geometry MakeFaces(const IndexedSet& set);
+    Geometry MakeLines(const IndexedSet& set);
+    /// Takes all the points; their colours come in order.
+    Geometry MakePoints(const IndexedSet& set);
+
+private:
+    /// Gives the builder only the points or normals that a set uses, since many sets may share one long list.
+    class Renumbering {
+    public:
+        /// `kNone` until it is assigned.
+        int& operator[](int index);
+        void Clear();
+
+    private:
+        std::vector<int> m_numbers;
+        std::vector<int> m_assigned;
+    };
+
+    int PointIndex(const IndexedSet& set, const Run& run, int corner) const;
+    QORMathVectorf PointAt(const IndexedSet& set, const Run& run, int corner) const;
+    void GatherCorners(const IndexedSet& set, const Run& face);
+    bool RunsBackwards(const IndexedSet& set, const Run& face) const;
+    void AddPolygon(QORRgba color);
+    void NoteCornerColors(const IndexedSet& set, const Run& face, int firstFacet);
+    Geometry::Element MakePaintedFace() const;
+    int GetFacetCount() const;
+
+    Budget& m_budget;
+    QORVisMapping m_builder;
+    Renumbering m_pointNumbers;
+    Renumbering m_normalNumbers;
+    /// Of the polygon in hand, in the builder's numbers.
+    std::vector<int> m_vertices;
+    std::vector<int> m_normals;
+    std::vector<QORRgba> m_colorOfPoint;
+    /// Three for each of the builder's facets.
+    std::vector<QORRgba> m_cornerColors;
+};
+
+}  // namespace qor::vrml

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "qor/maths/QOR4x4Matrix.h"
+#include "qor/scene/QORGraphicPrimitive.h"
+#include "qor/scene/QORRgba.h"
+
+class QOR3DViewer;
+class QORRep;
+
+namespace qor::vrml {
+
+/// What is to be written, in either version. Meshes and items that look the same are there once.
+struct Scene {
+    static constexpr int kNone = -1;
+
+    /// Triangles, or segments, or with neither its vertices as points.
+    struct Mesh {
+        QORTessellation shape;
+        int uses = 0;
+    };
+
+    /// A mesh in a colour, or else other items under a matrix.
+    struct Item {
+        int mesh = kNone;
+        QORRgba color = {};
+        QOR4x4Matrix matrix = {};
+        std::vector<int> children = {};
+        int uses = 0;
+    };
+
+    struct View {
+        const char* name;
+        QORMathVectorf position;
+        std::array<float, 4> orientation;
+        float distance;
+        /// The whole vertical angle, in radians.
+        float angle;
+    };
+
+    std::vector<Mesh> meshes;
+    std::vector<Item> items;
+    /// The item that holds everything and turns it into metres; none in an empty scene.
+    int root = kNone;
+    std::vector<View> views;
+    QORRgba background;
+};
+
+/// What the reps show, at their finest, as far as the settings want it written. Null reps are passed over.
+Scene Capture(std::span<QORRep* const> reps, QOR3DViewer* viewer);
+
+}  // namespace qor::vrml

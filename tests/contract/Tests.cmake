@@ -1,0 +1,1 @@
+target_sources(test_contract PRIVATE "${CMAKE_CURRENT_LIST_DIR}/OldStyleModel.cpp")

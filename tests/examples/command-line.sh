@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+source "$(dirname "$0")/common.sh"
+unset DISPLAY
+
+# exits STATUS ARGUMENT...: that status, and one line that says why.
+exits() {
+    local status=0
+    "$view" "${@:2}" 2>errors || status=$?
+    [[ $status == "$1" && $(wc -l <errors) == 1 ]] || fail "'${*:2}' gave status $status and: $(cat errors)"
+}
+
+"$view" --help | grep -q -- --picture
+"$view" --picture plain.png
+[[ $("$view" --picture picked.png --pick 475,145 --pick 5,5) == $'Coupling/Bolts/Bolt 5/Nut\nnothing' ]] || fail "picks"
+! cmp -s plain.png picked.png || fail "the picked nut does not light up"
+
+"$view" --export coupling.wrl
+"$view" coupling.wrl --picture read.png
+[[ $("$view" coupling.wrl --picture lit.png --pick 512,320 | tail -1) == coupling.wrl/Group*/Shape* ]] || fail "file picks"
+! cmp -s read.png lit.png || fail "the picked shape does not light up"
+
+for dialog in $("$view" --list-dialogs); do
+    "$view" --size 200x150 --dialog "$dialog" --picture "$dialog.png" && test -s "$dialog.png" || fail "dialog $dialog"
+done
+
+exits 2 --size 10
+exits 2 --pick
+exits 2 --dialog none
+exits 2 --frobnicate 1
+exits 2 one.wrl two.wrl
+exits 1 missing.wrl
+exits 1 --export missing/folder.wrl
+exits 1 --picture missing/folder.png
+exits 1

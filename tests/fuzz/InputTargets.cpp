@@ -1,0 +1,180 @@
+// What steers a viewer: replayed records, the values of settings, and the frames that device daemons send to a broker.
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "devices/picking/QORPositionDevice.h"
+#include "platform/vr/BrokerConnection.h"
+#include "qor/commands/QORRecord.h"
+#include "qor/devices/QORPositionEvent.h"
+#include "qor/system/QORMarshal.h"
+#include "qor/system/QORSettingRepository.h"
+#include "qor/viewers/QORLightSourceRepository.h"
+#include "qor/vr/QORVRProtocol.h"
+#include "tests/fuzz/Target.h"
+#include "tests/support/library/Desk.h"
+
+namespace qor::fuzz {
+namespace {
+
+using namespace test;
+
+/// A record may make its viewer as large as any screen, where a frame takes gigabytes. This one shrinks back in time.
+struct SmallViewer : QOR3DViewer {
+    using QOR3DViewer::QOR3DViewer;
+
+    int RestoreState(QORNotification* record, QORMarshal& stream) override {
+        constexpr int kLargestSide = 300;
+        const int result = QOR3DViewer::RestoreState(record, stream);
+        if (GetSupport().GetWidth() > kLargestSide || GetSupport().GetHeight() > kLargestSide)
+            Resize(kLargestSide, kLargestSide);
+        return result;
+    }
+};
+
+struct Sitting : Desk<SmallViewer> {
+    Sitting() {
+        viewer.GetVizViewer()->SetLocalTransformation(1);
+        Attach(model.Group("root", {&model.Part("part", kRed, {0, 0, 0}, 3)}));
+    }
+};
+
+class Record : public Target {
+    std::vector<std::string> Seeds() override {
+        const auto move = QOR4x4Matrix::Translation({3, 0, 0});
+        return {Capture([](Sitting& s) {
+                    s.user.DoubleClick({100, 50});
+                }),
+                Capture([](Sitting& s) {
+                    s.user.Drag({100, 20}, {130, 35}, QORRightButton);
+                }),
+                Capture([](Sitting& s) {
+                    s.user.Drag({100, 50}, {90, 35}, QORMiddleButton);
+                }),
+                Capture([](Sitting& s) { s.user.Key(QORKeyLeft, QORControlModifier); }),
+                Capture([&](Sitting& s) { s.viewer.GetSupport().HandleSpaceEvent(move, 0, 0, 1); }),
+                Capture([](Sitting& s) {
+                    QORPositionEvent position;
+                    position.SetDevice(&s.viewer.GetPositionDevice());
+                    QORRecord::GetMain()->SaveState(&s.viewer, &position);
+                })};
+    }
+
+    bool Read(std::string_view bytes) override {
+        const Sitting sitting;
+        QORRecord record;
+        return record.StartReplay(Store("record", bytes)) && record.ReplayAll();
+    }
+
+    std::string Capture(const std::function<void(Sitting&)>& act) const {
+        Sitting sitting;
+        QORRecord record;
+        record.SetSoftwareRecordLevel("ZRFRecordLevel", QORRecord::kFullRecordLevel);
+        record.StartCapture(folder / "record");
+        act(sitting);
+        record.Stop();
+        return folder.Read("record");
+    }
+};
+
+/// A file that is well formed may still hold any number.
+class ViewerSettings : public Target {
+    std::vector<std::string> Seeds() override {
+        return {
+            "NbLight = integer 2\nGlobalAmbient = real 1e0 0 0\nDiffuse = real 1e-1 1 1\nDirection = real 1e9 0 1 0 0 "
+            "0",
+            "OtherSelectionTimeoutActivity = integer 1\nOtherSelectionTimeout = real 1e-1\nFaceHLDrill = integer 1\n"
+            "AuxiliaryDrillViewer = integer 1\nPreselectedElementRGB = integer 1 2 3\nMaxSelectionMove = integer 9",
+            "Gravity = integer 1\nOcclusionCullingMode = integer 1\n3DFixedAccuracy = real 2e-1"};
+    }
+
+    bool Read(std::string_view bytes) override {
+        const std::string paths[] = {Store("VisualizationRepository.settings", bytes),
+                                     Store("LightSourceRepository.settings", bytes)};
+        QORSettingRepository::ReloadAll();
+        QORInitializeLightSourceRepository(0);
+        if (!std::filesystem::exists(paths[1])) {
+            for (const std::string& path : paths)
+                std::filesystem::remove(path + ".damaged");
+            return false;
+        }
+        Sitting sitting;
+        sitting.user.Hover({99, 50});
+        sitting.user.Hover({100, 50});
+        sitting.clock.Advance(1000);
+        sitting.user.Click({100, 50});
+        return true;
+    }
+
+    const ScopedEnv m_user{"QOR_SETTINGS_DIR", folder.Path().c_str()};
+};
+
+/// The two ends of a connection. Whoever takes `far` closes it.
+struct Wire {
+    Wire() {
+        int ends[2];
+        Require(socketpair(AF_UNIX, SOCK_STREAM, 0, ends) == 0, "there are descriptors to spare");
+        near = ends[0];
+        far = ends[1];
+    }
+    ~Wire() { close(near); }
+
+    /// What comes until the far end hangs up.
+    std::string Drain() const {
+        std::string all;
+        char bytes[4096];
+        for (ssize_t count; (count = read(near, bytes, sizeof bytes)) > 0;)
+            all.append(bytes, count);
+        return all;
+    }
+
+    int near, far;
+};
+
+/// The input is all that one peer sends.
+class Broker : public Target, DriverListener {
+    std::vector<std::string> Seeds() override {
+        using P = QORVRProtocol;
+        return {Frame(P::kDaemon, "Wand") + Frame(P::kBeginEvents, "MIXED", 1, 1, 1) + Frame("BARE", 0, 0, 0) +
+                    Frame(P::kEndEvents, P::kPing) + Frame(0, 41.7, 5, 0.25f, 1),
+                Frame(P::kBeginEvents, "A", 0, 0, 1, P::kEndEvents, 0, 0.5) + Frame(P::kListen)};
+    }
+
+    bool Read(std::string_view bytes) override {
+        m_sampled = false;
+        Switchboard switchboard;
+        switchboard.AddListener(*this);
+        {
+            const Wire wire;
+            const BrokerConnection connection(wire.far, switchboard);
+            send(wire.near, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            shutdown(wire.near, SHUT_WR);
+            wire.Drain();
+        }
+        Require(m_drivers == 0, "a driver goes with its peer");
+        return m_sampled;
+    }
+
+    static std::string Frame(auto... values) {
+        const Wire wire;
+        QORSockets sockets(wire.far);
+        (sockets << ... << values).Close();
+        return wire.Drain();
+    }
+
+    void OnDriver(const Driver&) override { ++m_drivers; }
+    void OnSample(const QORVRDeviceEvent&) override { m_sampled = true; }
+    void OnDriverGone(int) override { --m_drivers; }
+
+    int m_drivers = 0;
+    bool m_sampled = false;
+};
+
+const Registration<Record> record("record");
+const Registration<ViewerSettings> viewerSettings("viewer-settings");
+const Registration<Broker> broker("broker");
+
+}  // namespace
+}  // namespace qor::fuzz

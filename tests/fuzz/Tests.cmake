@@ -1,0 +1,16 @@
+# Every build compiles the targets and runs them on their seeds. The preset "fuzz" also links them with libFuzzer.
+file(GLOB fuzz_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.cpp")
+list(FILTER fuzz_sources EXCLUDE REGEX "Test\\.cpp$")
+# The broker's end of a connection is private to the platform, and the way to it would use up a port for each input.
+add_library(qor_fuzz_targets OBJECT ${fuzz_sources}
+    "${PROJECT_SOURCE_DIR}/platform/vr/BrokerConnection.cpp" "${PROJECT_SOURCE_DIR}/platform/vr/Driver.cpp")
+target_link_libraries(qor_fuzz_targets PUBLIC qor_test_library_support)
+
+target_link_libraries(test_fuzz PRIVATE qor_fuzz_targets)
+add_dependencies(test_fuzz qor_vrml)
+
+if(QOR_BUILD_FUZZER)
+    add_executable(qor-fuzz)
+    target_link_libraries(qor-fuzz PRIVATE qor_fuzz_targets -fsanitize=fuzzer)
+    add_dependencies(qor-fuzz qor_vrml)
+endif()

@@ -1,0 +1,146 @@
+// The text streams, and the files that people edit: settings, message catalogs and the VR configuration.
+
+#include <cstdio>
+
+#include "qor/maths/QORMathTransformation.h"
+#include "qor/reps/QORVisFileInput.h"
+#include "qor/reps/QORVisStringInput.h"
+#include "qor/system/QORMsgCatalog.h"
+#include "qor/system/QORSettingRepository.h"
+#include "qor/vr/QORIVrcInfo.h"
+#include "tests/fuzz/Target.h"
+
+namespace qor::fuzz {
+namespace {
+
+/// The first line says which operations to call, one for each byte; the rest is the text that they read.
+class Streams : public Target {
+    std::vector<std::string> Seeds() override {
+        return {"ccbadefgihj\nword \"a \\\" 0x1F -017 +1.5e-3 solid Facet\n# more\nup to end", "fffd\n1e999 .5 -2. 99"};
+    }
+
+    bool Read(std::string_view bytes) override {
+        const std::string_view script = bytes.substr(0, bytes.find('\n'));
+        std::vector<char> text(bytes.begin() + script.size(), bytes.end());
+        if (text.empty())
+            return false;
+
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fmemopen(text.data(), text.size(), "r"),
+                                                                   std::fclose);
+        QORVisFileInput fromFile;
+        fromFile.SetFileDescriptor(file.get());
+        QORVisStringInput fromMemory(text.data(), static_cast<int>(text.size()));
+        int successes = 0;
+        for (const unsigned char operation : script)
+            successes += Call(operation, fromFile) + Call(operation, fromMemory);
+        return successes > 0;
+    }
+
+    static int Call(unsigned char operation, QORVisCommonInput& input) {
+        const char* keywords[] = {"end", "endloop", "e"};
+        const char* text = nullptr;
+        char character = 0;
+        int integer = 0;
+        unsigned natural = 0;
+        double real = 0;
+        switch ('a' + (operation - 'a') % 16u) {
+            case 'a': return input.Read(natural);
+            case 'b': return input.Read(character);
+            case 'c': return input.Read(text) && !std::string(text).empty();
+            case 'd': return input.Read(integer);
+            case 'e': return input.ReadToken('{');
+            case 'f': return input.Read(real);
+            case 'g': return input.ReadToken("solid");
+            case 'h': return input.SkipLine();
+            case 'i': return input.ReadTokenUpCase("FACET");
+            case 'j': return input.Read(std::size(keywords), keywords, text, integer) && !std::string(text).empty();
+            case 'k': input.PutBack("\"1e"); return 0;
+            case 'l': input.PutBack('0'); return 0;
+            case 'm': return input.Get(character);
+            default: return input.SkipWhiteSpace();
+        }
+    }
+};
+
+/// The bytes serve as the user's file and as the administrator's.
+class Settings : public Target {
+    std::vector<std::string> Seeds() override {
+        return {
+            "\xEF\xBB\xBF# Options\r\n\"A\" = integer 0 -1 4294967295\nB = real 0.5 1e39\n"
+            "C = text \"caf\xC3\xA9\" \"\\\"\\\\\\n\\t\"\nlock C\n"};
+    }
+
+    bool Read(std::string_view bytes) override {
+        Store("Fuzz.settings", bytes);
+        QORSettingRepository::ReloadAll();
+        QORSettingRepository& repository = *QORSettingRepository::GetRepository("Fuzz");
+        std::string described;
+        for (const char* key : {"A", "B", "C"}) {
+            ReadAs<int, unsigned, float, double, QORUnicodeString>(repository, key);
+            described += repository.Describe(key);
+        }
+        std::filesystem::remove(folder / "Fuzz.settings.damaged");
+
+        Store("Fuzz.settings", described);
+        QORSettingRepository::ReloadAll();
+        Require(repository.Describe("A") + repository.Describe("B") + repository.Describe("C") == described,
+                "what is written reads back the same");
+        return !described.empty();
+    }
+
+    template <class... Types>
+    static void ReadAs(const QORSettingRepository& repository, const char* key) {
+        constexpr int kCapacity = 2;
+        (repository.ReadSetting(key, std::vector<Types>(kCapacity).data(), kCapacity), ...);
+    }
+
+    const test::ScopedEnv m_user{"QOR_SETTINGS_DIR", folder.Path().c_str()};
+    const test::ScopedEnv m_admin{"QOR_ADMIN_SETTINGS_DIR", folder.Path().c_str()};
+};
+
+/// A catalog is read once and kept for good, so each input gets a name of its own, and memory grows with the runs.
+class Catalog : public Target {
+    std::vector<std::string> Seeds() override {
+        return {"# Texts\nA = \"{1} of {2}\\n\"\n    \"{9} \xE2\x82\xAC\" \"{\"\nB.Title = \"\"\n"};
+    }
+
+    bool Read(std::string_view bytes) override {
+        const std::string name = std::to_string(++m_count);
+        std::filesystem::create_directory(folder / "catalogs");
+        const std::string path = Store("catalogs/" + name + ".msg", bytes);
+        const QORMsgCatalog catalog(name);
+        std::filesystem::remove(path);
+        return catalog.BuildMessage("A", "", {"one", "{1}"}) != "";
+    }
+
+    const test::ScopedEnv m_resources{"QOR_RESOURCE_PATH", folder.Path().c_str()};
+    int m_count = 0;
+};
+
+class VRConfiguration : public Target {
+    std::vector<std::string> Seeds() override {
+        return {
+            "screen 0 1 2  3 4 5  6 7 8.5e1  # A wall\r\ndaemon \"A \\\"B\"\nhand Wand POSITION\nhead Wand POSITION 2\n"
+            "head-frame 0 1 0  -1 0 0  0 0 1  10 20 30\n",
+            "camera -1 1 1 -1\nbuttons Wand BUTTON\nhand-frame 1 0 0 0 1 0 0 0 1 0 0 0\nfixed-stereo"};
+    }
+
+    bool Read(std::string_view bytes) override {
+        const auto info = QORIVrcInfo::Instantiate();
+        const bool loaded = info->Load(Store("room", bytes).c_str()) == S_OK;
+        Require(loaded == (info->IsActive() != 0), "a bad file leaves no configuration");
+        QORMathTransformation head;
+        Require(!loaded || (info->GetHeadTransformation(head) == S_OK && head.TryInverse()), "a frame has an inverse");
+        return loaded;
+    }
+
+    const QORVrcInfoPresence m_presence;
+};
+
+const Registration<Streams> streams("streams");
+const Registration<Settings> settings("settings");
+const Registration<Catalog> catalog("catalog");
+const Registration<VRConfiguration> configuration("vr-configuration");
+
+}  // namespace
+}  // namespace qor::fuzz

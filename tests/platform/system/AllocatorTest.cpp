@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "platform/system/memory/BlockPool.h"
+#include "qor/system/QORRef.h"
+#include "qor/system/QORSysAllocator.h"
+
+namespace {
+
+TEST(Allocator, BlocksOfEverySizeAreAlignedAndApart) {
+    constexpr std::size_t kSizes = 700;
+    std::vector<char*> blocks;
+    for (std::size_t size = 0; size < kSizes; ++size) {
+        blocks.push_back(static_cast<char*>(QORSpecializedNew(size, nullptr, nullptr, 0, 0)));
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(blocks.back()) % alignof(std::max_align_t), 0u);
+        std::memset(blocks.back(), char(size), size);
+    }
+    for (std::size_t size = 0; size < kSizes; ++size) {
+        EXPECT_EQ(std::string(blocks[size], size), std::string(size, char(size)));
+        QORSpecializedDelete(blocks[size], nullptr, 0);
+    }
+    QORSpecializedDelete(nullptr);
+    EXPECT_THROW(QORSpecializedDelete(QORSpecializedNew(SIZE_MAX)), std::bad_alloc);
+}
+
+// The allocator passes its pool by under a sanitizer, so one is tried directly.
+TEST(Allocator, APoolKeepsLiveBlocksApartThroughAnyOrderOfUse) {
+    static qor::BlockPool pool;
+    std::mt19937 random(1);
+    std::vector<std::string_view> blocks;
+    for (const std::size_t left : {9000, 20, 9000, 0}) {
+        while (blocks.size() < 20'000) {
+            const std::size_t size = random() % (qor::BlockPool::kLargestBlock + 1);
+            void* block = pool.Take(size);
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
+            blocks.emplace_back(static_cast<char*>(std::memset(block, char(size), size)), size);
+        }
+        for (std::ranges::shuffle(blocks, random); blocks.size() > left; blocks.pop_back()) {
+            ASSERT_EQ(blocks.back().find_first_not_of(char(blocks.back().size())), std::string_view::npos);
+            pool.GiveBack(const_cast<char*>(blocks.back().data()));
+        }
+    }
+}
+
+TEST(Allocator, WhatOneSizeGaveBackServesAnother) {
+    static qor::BlockPool pool;
+    const auto useAndGiveBack = [](std::size_t size, std::size_t count) {
+        std::set<void*> blocks;
+        while (blocks.size() < count)
+            blocks.insert(pool.Take(size));
+        for (void* block : blocks)
+            pool.GiveBack(block);
+        return blocks;
+    };
+    const std::set<void*> small = useAndGiveBack(32, 8192);
+    EXPECT_TRUE(std::ranges::includes(small, useAndGiveBack(64, 4096)));
+}
+
+TEST(Allocator, ObjectsKeepEveryStandardFormOfNew) {
+    struct alignas(256) Wide : QORBaseUnknown {};
+    const auto wide = QORMake<Wide>();
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide.Get()) % alignof(Wide), 0u);
+    EXPECT_TRUE(QORAdopt(new (std::nothrow) QORBaseUnknown));
+
+    alignas(QORBaseUnknown) std::byte place[sizeof(QORBaseUnknown)];
+    std::destroy_at(new (place) QORBaseUnknown);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "qor/system/QORAdapter.h"
+#include "qor/system/QORICreateInstance.h"
+#include "qor/system/QORRef.h"
+#include "qor/system/QORString.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> journal;
+
+class ISized : public QORBaseUnknown {
+    QOR_DECLARE_INTERFACE(ISized)
+
+public:
+    virtual int GetSize() const = 0;
+    virtual void Grow(int by, int& before) = 0;
+};
+QOR_IMPLEMENT_INTERFACE(ISized, QORBaseUnknown, "00000001-0000-0000-0000-0000000000A1")
+
+template <class Impl>
+class ISizedAdapter : public QORAdapter<ISized, Impl> {
+    using Interface = ISized;
+    QOR_FORWARD_CONST(GetSize, 0)
+    QOR_FORWARD(Grow, 2)
+};
+
+class IWeighed : public QORBaseUnknown {
+    QOR_DECLARE_INTERFACE(IWeighed)
+
+public:
+    virtual int GetWeight() = 0;
+};
+QOR_IMPLEMENT_INTERFACE(IWeighed, QORBaseUnknown, "00000001-0000-0000-0000-0000000000A2")
+
+template <class Impl>
+class IWeighedAdapter : public QORAdapter<IWeighed, Impl> {
+    using Interface = IWeighed;
+    QOR_FORWARD(GetWeight, 0)
+};
+
+class Wheel : public QORBaseUnknown {
+    QOR_DECLARE_CLASS(Wheel)
+};
+QOR_IMPLEMENT_CLASS(Wheel, QORBaseUnknown)
+
+class Gear : public Wheel {
+    QOR_DECLARE_CLASS(Gear)
+
+public:
+    int GetWeight() { return -1; }
+};
+QOR_IMPLEMENT_CLASS(Gear, Wheel)
+
+class WheelSize : public QORBaseUnknown {
+    QOR_DECLARE_CLASS(WheelSize)
+
+public:
+    WheelSize() { journal.push_back(std::string("made for ") + TIEPointer->IsA()); }
+    ~WheelSize() override { journal.push_back(std::string("gone with ") + (GetImpl(0) ? GetImpl(0)->IsA() : "none")); }
+    HRESULT ChangeComponentState(int, int to, const void*) override {
+        journal.push_back("state " + std::to_string(to));
+        return S_OK;
+    }
+
+    int GetSize() const { return m_size; }
+    void Grow(int by, int& before) { before = std::exchange(m_size, m_size + by); }
+    int GetWeight() { return 10 * m_size; }
+
+private:
+    int m_size = 1;
+};
+QOR_IMPLEMENT_DATA_EXTENSION(WheelSize, QORBaseUnknown, Wheel)
+
+class GearFactory : public QORInstanceFactory<Gear> {
+    QOR_DECLARE_CLASS(GearFactory)
+};
+QOR_IMPLEMENT_CODE_EXTENSION(GearFactory, QORBaseUnknown, Gear)
+
+QOR_BIND(ISized, WheelSize)
+QOR_BIND(IWeighed, WheelSize)
+QOR_BIND(QORICreateInstance, GearFactory)
+QOR_DEFINE_ADAPTER_FACTORY(IWeighed, Gear)
+
+class ObjectModel : public testing::Test {
+    void SetUp() override { journal.clear(); }
+};
+
+TEST_F(ObjectModel, EachObjectGetsOneDataExtensionSharedByItsInterfaces) {
+    auto gear = QORMake<Gear>();
+    auto wheel = QORMake<Wheel>();
+    int before = 0;
+    Query<ISized>(*gear)->Grow(2, before);
+
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(Query<IWeighed>(*Query<ISized>(*gear))->GetWeight(), 30);
+    EXPECT_EQ(Query<IWeighed>(*wheel)->GetWeight(), 10);
+    EXPECT_EQ(Query<WheelSize>(*gear)->GetSize(), 3);
+    EXPECT_EQ(Query<ISized>(*gear)->GetImpl(0), gear.Get());
+    EXPECT_FALSE(Query<Gear>(*wheel));
+    EXPECT_THAT(journal, ElementsAre("made for ISized", "made for IWeighed"));
+}
+
+TEST_F(ObjectModel, AnInterfaceKeepsItsObjectAliveAndExtensionsGoWhileItIsWhole) {
+    QORHandle<ISized> sized = QORMake<Gear>();
+    const QORWeak<QORBaseUnknown> watched = sized->GetImpl(0);
+    sized->ChangeComponentState(kComponentInUse, kComponentDeleted);
+    EXPECT_TRUE(watched);
+
+    sized.Reset();
+    EXPECT_TRUE(watched.Expired());
+    EXPECT_THAT(journal, ElementsAre("made for ISized", "state 1", "gone with Gear"));
+}
+
+TEST_F(ObjectModel, AnInterfaceThatOutlivesAnObjectOnTheStackSaysSo) {
+    QORRef<ISized> sized;
+    {
+        Wheel wheel;
+        sized = Query<ISized>(wheel);
+        EXPECT_FALSE(sized->IsNull());
+    }
+    EXPECT_TRUE(sized->IsNull());
+    EXPECT_EQ(sized->GetImpl(0), nullptr);
+    EXPECT_FALSE(Query<IWeighed>(*sized));
+    sized.Reset();
+    EXPECT_EQ(journal.back(), "gone with none");
+}
+
+TEST_F(ObjectModel, ALateBindingOnASubclassWinsOverWhatWasCached) {
+    Gear gear;
+    EXPECT_EQ(Query<IWeighed>(gear)->GetWeight(), 10);
+    const QORBinding& own = QORDictionary::Bind(Gear::MetaObject(), IWeighed::MetaObject(), &CreateTIEIWeighedGear);
+    EXPECT_EQ(Query<IWeighed>(gear)->GetWeight(), -1);
+    QORDictionary::Unbind(own);
+    EXPECT_EQ(Query<IWeighed>(gear)->GetWeight(), 10);
+}
+
+TEST_F(ObjectModel, AnObjectMayHaveAnyNumberOfParts) {
+    auto gear = QORMake<Gear>();
+    for (int adapters = 0; adapters < 10; ++adapters) {
+        const QORBinding& own = QORDictionary::Bind(Gear::MetaObject(), IWeighed::MetaObject(), &CreateTIEIWeighedGear);
+        EXPECT_EQ(Query<IWeighed>(*gear), Query<IWeighed>(*gear));
+        QORDictionary::Unbind(own);
+    }
+    EXPECT_EQ(Query<ISized>(*gear), Query<ISized>(*gear));
+    gear->ChangeComponentState(kComponentInUse, kComponentDeleted);
+    gear.Reset();
+    EXPECT_THAT(journal, ElementsAre("made for ISized", "state 1", "gone with Gear"));
+}
+
+TEST_F(ObjectModel, ComponentsAreMadeByName) {
+    EXPECT_STREQ(QORInstantiate<ISized>("Gear")->GetImpl(0)->IsA(), "Gear");
+    EXPECT_FALSE(QORInstantiate<ISized>("Wheel"));
+    EXPECT_FALSE(QORInstantiate<ISized>("NoSuchClass"));
+    EXPECT_THAT(QORMetaClass::ListOfSupportedClass("ISized"), ElementsAre(testing::StrEq("Wheel")));
+}
+
+TEST(UnicodeString, CountsCharactersNotBytes) {
+    const QORUnicodeString text = "Größe €";
+    EXPECT_EQ(text.GetLengthInChar(), 7);
+    EXPECT_EQ(text.SubString(2, 3), "öße");
+    EXPECT_EQ(text.SubString(6, 9), "€");
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <regex>
+#include <set>
+
+#include "qor/os/QORFiles.h"
+#include "qor/reps/QORVisCheckUp.h"
+#include "qor/reps/QORVrml.h"
+#include "qor/reps/QORVrmlSettings.h"
+#include "qor/scene/QOR3DBagRep.h"
+#include "qor/scene/QORRepRender.h"
+#include "qor/scene/QORSurfacicRep.h"
+#include "qor/viewers/QOR3DViewer.h"
+#include "tests/support/Capture.h"
+#include "tests/support/Environment.h"
+#include "tests/support/Near.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+using namespace qor::test;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kHeader1 = "#VRML V1.0 ascii\n", kHeader2 = "#VRML V2.0 utf8\n";
+
+/// What a rep shows, in the coordinates of the scene.
+struct Census : QORRepRender {
+    Census(const QORSupport& support, QORRep& rep) : QORRepRender(support) { rep.Draw(*this); }
+
+    void DrawTessellated(QORGraphicPrimitive& primitive) override {
+        const QORTessellation shape = primitive.Tessellate();
+        const unsigned colour = GetLook().GetColorRGBA() | (GetLook().GetTransparentMode() ? 0 : 0xFF);
+        counts[shape.colors.empty() ? colour : 0].first += shape.triangles.size() / 3;
+        counts[shape.colors.empty() ? colour : 0].second += shape.segments.size() / 2;
+        primitives.insert(&primitive);
+        vertices += shape.vertices.size() / 3;
+        for (std::size_t first = 0; first < shape.vertices.size(); first += 3)
+            box += GetWorldMatrix() * QORMathPointf(&shape.vertices[first]);
+    }
+
+    /// Triangles and segments, by colour.
+    std::map<unsigned, std::pair<std::size_t, std::size_t>> counts;
+    std::set<const QORGraphicPrimitive*> primitives;
+    std::size_t vertices = 0;
+    QOR3DBoundingBox box;
+};
+
+std::string Repeat(const std::string& text, int times) {
+    std::string all;
+    while (times-- > 0)
+        all += text;
+    return all;
+}
+
+class Vrml : public testing::Test {
+protected:
+    ~Vrml() override { QORInitializeVrmlRepository(QORVrmlDefaultValues); }
+
+    QOR3DRep* Read(const std::string& text) { return stage.Keep(QORReadVrml(folder.Write("in.wrl", text).c_str())); }
+
+    std::string Write(QORRep* rep, QOR3DViewer* viewer = nullptr) {
+        EXPECT_EQ(QORWriteVrml(&rep, 1, viewer, (folder / "out.wrl").c_str()), 1);
+        return folder.Read("out.wrl");
+    }
+
+    Census Count(QORRep* rep) const { return {stage.support, *rep}; }
+
+    void ExpectSameAfterWriting(QORRep* rep) {
+        QORSetVrmlImportUnit(QORVrmlMetre);
+        QOR3DRep* const copy = Read(Write(rep));
+        ASSERT_TRUE(copy) << testing::PrintToString(errors.Messages());
+        const Census before = Count(rep), after = Count(copy);
+        EXPECT_EQ(after.counts, before.counts);
+        EXPECT_TRUE(Near(after.box.min, before.box.min, 1e-3));
+        EXPECT_TRUE(Near(after.box.max, before.box.max, 1e-3));
+    }
+
+    FreshSettings settings;
+    TempFolder folder;
+    ErrorCapture errors;
+    Stage stage;
+};
+
+/// The parameter is the version.
+class EitherVrml : public Vrml, public testing::WithParamInterface<int> {
+protected:
+    EitherVrml() { QORSetVrmlExportVersion(GetParam()); }
+
+    static std::string Gallery() {
+        std::string text;
+        EXPECT_FALSE(
+            QORReadFile(QOR_SOURCE_DIR "/tests/plugins/files/gallery" + std::to_string(GetParam()) + ".wrl", text));
+        return text;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Version, EitherVrml, testing::Values(1, 2));
+
+TEST_P(EitherVrml, TheGalleryLooksRightWithAnyLineEnd) {
+    QORSetVrmlImportUnit(QORVrmlMillimetre);
+    QOR3DRep* const gallery = Read(std::regex_replace(Gallery(), std::regex("\n"), GetParam() == 1 ? "\r" : "\r\n"));
+    ASSERT_TRUE(gallery) << testing::PrintToString(errors.Messages());
+    stage.camera.AddRep(gallery);
+    const Picture picture = stage.Draw();
+    const std::pair<QORMathPointf, QORRgba> probes[] = {
+        {{-8, 3.2f, 0}, kRed}, {{-4, 2, 0}, kBlue}, {{0, 2, 0}, kRed},    {{4, 2, 0}, kGreen},
+        {{8, 2, 0}, kBlue},    {{-9, -1, 0}, kRed}, {{-3, -3, 0}, kBlue}, {{-5, -1, 0}, kGreen}};
+    for (const auto& [point, colour] : probes)
+        EXPECT_TRUE(IsShadeOf(picture.At(stage.camera, point), colour)) << point.x << ", " << point.y;
+    EXPECT_EQ(picture.At(stage.camera, {-8, -1, 0}), Stage::kBackground);
+    const QORRgba low = picture.At(stage.camera, {0, -3.2f, 0}), high = picture.At(stage.camera, {0, -0.8f, 0});
+    EXPECT_TRUE(low.r > 2 * low.b && high.b > 2 * high.r);
+
+    const Census census = Count(gallery);
+    EXPECT_TRUE(Near(census.box.min, {-9.5f, -3.5f, -1.5f}));
+    EXPECT_TRUE(Near(census.box.max, {9.5f, 3.5f, 1.5f}));
+    EXPECT_EQ(census.counts.at(0x00FF00FF).second, 5u);
+    EXPECT_EQ(census.counts.at(0x0000FFBF).first, 4u);
+    ExpectSameAfterWriting(gallery);
+}
+
+TEST_P(EitherVrml, PlacementsColoursAndSharingSurviveWriting) {
+    QORSurfacicRep* const shared = NewBoxWithEdges({10, 127, 254, 100}, kBlack);
+    const auto turn = QOR4x4Matrix::Rotation(0.7, {1, 2, 3});
+    const QOR4x4Matrix matrices[] = {
+        turn * QOR4x4Matrix::Translation({5, 0, 0}),
+        QOR4x4Matrix::Rotation(3.14159265, {1, 1, 0}) * QOR4x4Matrix::Translation({0, 0, 2}),
+        QOR4x4Matrix::Scaling(-1, 2, 3) * turn,
+        turn * QOR4x4Matrix::Scaling(1, -4, 2),
+        turn * QOR4x4Matrix::Scaling(1, 0, 2),
+    };
+    auto* const all = stage.Keep(new QOR3DBagRep);
+    for (const QOR4x4Matrix& matrix : matrices) {
+        QOR3DBagRep* const placed = Placed(Moved(shared, {1, 2, 3}), matrix);
+        all->AddChild(placed);
+        ExpectSameAfterWriting(placed);
+    }
+    all->AddChild(shared);
+    all->AddChild(Placed(shared, {}));
+    QOR3DBagRep* const repainted = Moved(shared, {0, 9, 0});
+    repainted->SetColorRGBA(0, 255, 0);
+    repainted->SetInheritanceMode(QORInheritance::Color);
+    QOR3DBagRep* const hidden = Moved(NewBall(kRed), {99, 0, 0});
+    hidden->SetShowMode(1);
+    all->AddChild(repainted);
+    all->AddChild(hidden);
+    ExpectSameAfterWriting(all);
+    EXPECT_EQ(Count(Read(Write(all))).primitives.size(), 2u);
+}
+
+TEST_P(EitherVrml, TheSettingsSayWhatIsWritten) {
+    QOR3DViewer viewer(nullptr, "Viewer", QORDlgFramePlain, 64, 64);
+    viewer.GetMain3DViewpoint().Set({0, 0, 5000}, {0, 0, -1}, {0, 1, 0});
+    QORRep* const box = stage.Keep(NewBoxWithEdges(kRed, kBlack));
+    QORSetVrmlBackgroundColor(255, 0, 255);
+    EXPECT_THAT(Write(box, &viewer),
+                testing::AllOf(testing::StartsWith(GetParam() == 1 ? kHeader1 : kHeader2), HasSubstr("Normal {"),
+                               HasSubstr("IndexedLineSet"), HasSubstr("1 0 1"), HasSubstr("position 0 0 5\n"),
+                               HasSubstr("Isometric")));
+    QORSetVrmlSaveNormals(0);
+    QORSetVrmlSaveEdges(0);
+    EXPECT_THAT(Write(box), Not(testing::AnyOf(HasSubstr("Normal"), HasSubstr("IndexedLineSet"))));
+    EXPECT_TRUE(Read(Write(nullptr)));
+
+    ASSERT_TRUE(QORWriteVrml2(nullptr, 0, nullptr, (folder / "two.wrl").c_str()));
+    EXPECT_TRUE(folder.Read("two.wrl").starts_with(kHeader2));
+}
+
+TEST_P(EitherVrml, AFileCutAnywhereIsReadOrRefusedWithOneMessage) {
+    const std::string whole = Gallery();
+    std::size_t refusals = 0;
+    for (std::size_t size = kHeader1.size(); size < whole.size(); size += 23)
+        refusals += !Read(whole.substr(0, size));
+    EXPECT_GT(refusals, 50u);
+    EXPECT_EQ(errors.Messages().size(), refusals);
+}
+
+TEST_F(Vrml, TheUnitAndCreaseAngleOfTheSettingsApply) {
+    const std::string roof = kHeader2 + R"(Shape { geometry IndexedFaceSet { coordIndex [ 0 1 2 -1 0 2 3 ]
+                                           coord Coordinate { point [ 0 0 1, 1 0 0, 0 1 1, -1 0 0 ] } )";
+    EXPECT_EQ(Count(Read(roof + "} }")).box.max.x, 1000);
+    EXPECT_EQ(Count(Read(roof + "} }")).vertices, 6u);
+    QORSetVrmlImportUnit(QORVrmlCentimetre);
+    QORSetVrmlImportCreaseAngle(2);
+    EXPECT_EQ(Count(Read(roof + "} }")).box.max.x, 10);
+    EXPECT_EQ(Count(Read(roof + "} }")).vertices, 4u);
+    EXPECT_EQ(Count(Read(roof + "creaseAngle 0 } }")).vertices, 6u);
+}
+
+TEST_F(Vrml, ManyFaceColoursOrACrossedOutlineLoseNoTriangle) {
+    std::string colours;
+    for (int face = 0; face < 300; ++face)
+        colours += std::to_string(face % 20 * 0.05) + " 0 " + std::to_string(face / 20 * 0.05) + ",";
+    const Census census = Count(Read(
+        kHeader2 +
+        "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 6 0 0, 6 4 0, 0 4 0, 8 2 0, 9 5 0 ] }" +
+        "colorPerVertex FALSE color Color { color [" + colours + "] } coordIndex [" + Repeat("0 1 2 -1 ", 299) +
+        "0 1 2 3 4 5 ] } }"));
+    EXPECT_EQ(census.primitives.size(), 1u);
+    EXPECT_EQ(census.counts.at(0).first, 299u + 4);
+}
+
+TEST_F(Vrml, AConcaveOutlineThatRepeatsPointsKeepsItsNotch) {
+    QORSetVrmlImportUnit(QORVrmlMillimetre);
+    stage.camera.AddRep(Read(kHeader2 + R"(Shape { geometry IndexedFaceSet {
+        coord Coordinate { point [ 4 -4 0, 4 0 0, 0 0 0, 0 4 0, -4 4 0, -4 -4 0, 0 4 0 ] }
+        color Color { color [ 1 0 0, 1 0 0, 1 0 0, 1 0 0, 1 0 0, 1 0.01 0, 1 0 0 ] }
+        coordIndex [ 1 2 6 3 4 5 0 1 -1, 2 2 2 -1, 0 0 1 ] } })"));
+    const Picture picture = stage.Draw();
+    EXPECT_TRUE(IsShadeOf(picture.At(stage.camera, {-2, 2, 0}), kRed));
+    EXPECT_EQ(picture.At(stage.camera, {1, 1, 0}), Stage::kBackground);
+}
+
+TEST_P(EitherVrml, ACheckUpOfSharedGeometryFindsAndChangesNothing) {
+    QOR3DRep* const gallery = Read(Gallery());
+    const std::string before = Write(gallery);
+    testing::internal::CaptureStdout();
+    QORVisCheckUp(gallery, QORVisCheckUpTessellation, nullptr);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::AllOf(HasSubstr("CHECK"), Not(HasSubstr("Error"))));
+    EXPECT_EQ(Write(gallery), before);
+}
+
+TEST_F(Vrml, DeepNestingAndTheSampleAreRead) {
+    QOR3DRep* const deep = Read(kHeader2 + Repeat("Transform { translation 1 0 0 children [", 400) +
+                                "Shape { geometry Box {} }" + Repeat("] }", 400));
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(Count(deep).box.max.x, 401'000);
+    EXPECT_TRUE(stage.Keep(QORReadVrml(QOR_SOURCE_DIR "/examples/bracket.wrl")));
+}
+
+TEST_F(Vrml, ABadFileGivesNullAndOneMessageWithItsLine) {
+    const std::string box = "DEF A Shape { geometry Box {} }\n";
+    std::string doubling2, doubling1, chain;
+    for (int level = 0; level < 600; ++level) {
+        const std::string name = level % 2 ? "A" : "B", below = level % 2 ? " USE B" : " USE A";
+        doubling2 += level < 60 ? "DEF " + name + " Group { children [" + below + below + " ] } " : "";
+        doubling1 += level < 60 ? "DEF " + name + " Group {" + below + below + " } " : "";
+        chain += "DEF " + name + " Group { children" + below + " } ";
+    }
+    const std::pair<std::string, const char*> cases[] = {
+        {kHeader2 + box + "Group { children [\r\n", "line 4: the file ends too soon"},
+        {kHeader2 + box + "USE B", "line 3: no node is named \"B\""},
+        {kHeader2 + "Transform { scale 1 - 1 }", "line 2: a number is malformed"},
+        {kHeader2 + box + "}", "line 3: '}' is out of place"},
+        {kHeader1 + "Cube {} Coordinate3 { point 0 0 0 }\nIndexedFaceSet { coordIndex [ 0 1 2 ] }",
+         "line 3: there is no point 1"},
+        {kHeader1 + Repeat("Separator {", 100'000), "line 2: the nodes are nested too deeply"},
+        {kHeader2 + box + chain, "line 3: the nodes are nested too deeply"},
+        {kHeader2 + box + doubling2, "line 3: the scene repeats its nodes too often"},
+        {kHeader1 + "DEF A Material {} " + doubling1, "line 2: the scene is too complex"},
+    };
+    for (const auto& [text, message] : cases) {
+        const ErrorCapture reported;
+        EXPECT_FALSE(Read(text));
+        EXPECT_THAT(reported.Messages(), ElementsAre(HasSubstr(message)));
+    }
+}
+
+TEST_F(Vrml, OnlyAnExactHeaderIsRead) {
+    testing::internal::CaptureStderr();
+    for (const char* text : {"", "#VRML V1.0 asci", "#vrml v2.0 utf8\n"})
+        EXPECT_FALSE(Read(text));
+    EXPECT_FALSE(QORReadVrml((folder / "absent.wrl").c_str()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), Repeat("Non valid VRML header\n", 2));
+}
+
+TEST_F(Vrml, AFailedWriteLeavesEverythingAsItWas) {
+    const std::string old = folder.Write("old.wrl", "old");
+    QORRep* box = stage.Keep(NewBox(kRed));
+    EXPECT_EQ(QORWriteVrml(nullptr, 1, nullptr, old.c_str()), 0);
+    EXPECT_EQ(QORWriteVrml(&box, 1, nullptr, (folder / "absent/new.wrl").c_str()), 0);
+    EXPECT_EQ(QORWriteVrml(&box, 1, nullptr, folder.Path().c_str()), 0);
+    EXPECT_EQ(folder.Read("old.wrl"), "old");
+    EXPECT_EQ(errors.Messages().size(), 3u);
+}
+
+}  // namespace
