@@ -6,9 +6,12 @@
 #include "qor/dialogs/QORDlgDialog.h"
 #include "qor/dialogs/QORDlgMenu.h"
 #include "qor/dialogs/QORDlgTabContainer.h"
+#include "qor/input/QORPickPathList.h"
+#include "qor/input/QORVizViewer.h"
 #include "qor/panels/QORClusterWarningDlg.h"
 #include "qor/panels/QORColorChooserPanel.h"
 #include "qor/panels/QORColorEditorPanel.h"
+#include "qor/panels/QORDrillPanel.h"
 #include "qor/panels/QORLightSourcePanel.h"
 #include "qor/panels/QORMagnifierPanel.h"
 #include "qor/panels/QORMultiThreadCullingBox.h"
@@ -98,6 +101,18 @@ QORDlgWindow* MakeRotationBenchmark(QORDlgDocument& document, QOR3DViewer& viewe
     return document.Add<QORRotateVisuPanel>(&viewer, "RotationBenchmark");
 }
 
+/// The drill opens this one by itself; here it shows what lies in the middle of the viewer.
+QORDlgWindow* MakeDrillPanel(QORDlgDocument& document, QOR3DViewer& viewer) {
+    auto* panel = document.Add<QORDrillPanel>(&viewer, "Drill");
+    float width = 0, height = 0;
+    viewer.GetGraphicSize(&width, &height);
+    QORPickPathList picked;
+    viewer.GetVizViewer()->Pick(QORPickAll, width / 2, height / 2, 1, 1, picked);
+    if (!picked.IsEmpty())
+        panel->UpdateDrillView(*picked.begin());
+    return panel;
+}
+
 QORDlgWindow* MakeTriangleStatistics(QORDlgDocument& document, QOR3DViewer& viewer) {
     auto* panel = document.Add<QORTrianglesCountPanel>(&viewer, "TriangleStatistics");
     panel->ComputeTrianglesCount();
@@ -117,6 +132,7 @@ std::span<const Dialog> Dialog::All() {
         {"magnifier", "Magnifier", MakeMagnifier},
         {"rotation-benchmark", "Rotation Benchmark", MakeRotationBenchmark},
         {"triangles", "Triangle Statistics", MakeTriangleStatistics},
+        {"drill", "Drill", MakeDrillPanel},
         {"cluster-warning", "Cluster Warning", MakeClusterWarning},
         {"color-editor", "Color Editor", MakeColorEditor},
         {"favorite-name", "Favorite Color Name", MakeFavoriteNameEditor},

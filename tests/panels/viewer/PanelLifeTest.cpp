@@ -3,8 +3,10 @@
 
 #include "qor/panels/QORLightSourcePanel.h"
 #include "qor/panels/QORMultiThreadCullingBox.h"
+#include "qor/panels/QORRotateVisuPanel.h"
 #include "qor/panels/QORScalePlaneProperties.h"
 #include "qor/panels/QORStereoEditPanel.h"
+#include "qor/panels/QORTrianglesCountPanel.h"
 #include "qor/panels/QORViewModePanel.h"
 #include "qor/panels/QORVisibilityPanel.h"
 #include "qor/viewers/QORNavigation3DViewer.h"
@@ -29,8 +31,18 @@ QORDlgDialog* Make(QORDialog* parent, QOR3DViewer* viewer) {
     return panel;
 }
 
-constexpr Maker kPanels[] = {Make<QORLightSourcePanel>,     Make<QORVisibilityPanel>, Make<QORViewModePanel>,
-                             Make<QORScalePlaneProperties>, Make<QORStereoEditPanel>, Make<QORMultiThreadCullingBox>};
+struct PanelRow {
+    Maker make;
+    /// Whether a button tells the father, who ends it; the others end themselves.
+    bool tellsFather;
+};
+
+constexpr PanelRow kPanels[] = {
+    {Make<QORLightSourcePanel>, true}, {Make<QORVisibilityPanel>, true},
+    {Make<QORViewModePanel>, true},    {Make<QORScalePlaneProperties>, true},
+    {Make<QORStereoEditPanel>, true},  {Make<QORMultiThreadCullingBox>, true},
+    {Make<QORRotateVisuPanel>, false}, {Make<QORTrianglesCountPanel>, false},
+};
 
 void ForEachWidget(QORDialog& widget, const std::function<void(QORDialog&)>& visit) {
     visit(widget);
@@ -51,7 +63,7 @@ void UseControl(QORDialog& widget) {
 TEST(ViewerPanels, EveryWindowLabelAndButtonHasAText) {
     const ScopedEnv isoparametrics("QOR_ISOPARAMETRICS", "1");
     PanelDesk desk;
-    for (const Maker make : kPanels)
+    for (const auto& [make, tellsFather] : kPanels)
         ForEachWidget(*make(desk.document.Get(), &desk.viewer), [](QORDialog& widget) {
             const bool needsText = QORKindCast<QORDlgWindow>(&widget) || QORKindCast<QORDlgLabel>(&widget) ||
                                    QORKindCast<QORDlgToggle>(&widget);
@@ -61,18 +73,23 @@ TEST(ViewerPanels, EveryWindowLabelAndButtonHasAText) {
 
 TEST(ViewerPanels, CanBeUsedAndEndedWhenTheViewerIsGoneOrNeverWas) {
     PanelDesk desk;
-    for (const Maker make : kPanels)
+    for (const auto& [make, tellsFather] : kPanels)
         for (const bool hadViewer : {true, false})
             for (const QORDlgStyle button : {QORDlgWithOK, QORDlgWithCancel}) {
                 auto* viewer = hadViewer ? desk.document->Add<QOR3DViewer>("Brief", QORDlgFramePlain, 20, 20) : nullptr;
                 const QORWeak panel(make(desk.document.Get(), viewer));
+                const std::string kind = panel->IsA();
                 QORCommandDeletion(viewer);
                 Settle();
                 ForEachWidget(*panel.Get(), UseControl);
 
                 desk.heard.clear();
                 const bool pressed = panel->UserPress(button);
-                EXPECT_EQ(!desk.heard.empty(), pressed) << panel->IsA();
+                Settle();
+                if (tellsFather)
+                    EXPECT_EQ(!desk.heard.empty(), pressed) << kind;
+                else
+                    EXPECT_EQ(!panel, pressed) << kind;
                 QORCommandDeletion(panel.Get());
                 Settle();
             }
