@@ -2,6 +2,7 @@
 
 #include "qor/dialogs/QORDlgButtons.h"
 #include "qor/dialogs/QORDlgCombo.h"
+#include "qor/dialogs/QORDlgWindows.h"
 #include "qor/input/QORIndicator.h"
 #include "qor/input/QORKeybdEvent.h"
 #include "qor/scene/QORColorMap.h"
@@ -199,6 +200,12 @@ TEST(Navigation3DBare, WorksWithoutItsButtons) {
     scene.user.Drag(kCentre, {130, 50});
     EXPECT_TRUE(Near(scene.camera.GetTarget(), {-3, 0, 0}, 0.01));
     EXPECT_EQ(scene.endings, 1);
+
+    scene.viewer.SetLightSourcesEditor(1);
+    QORDlgWindow::FindWindow("LightSourceSettings")->UserClose();
+    Settle();
+    EXPECT_EQ(scene.viewer.IsLightSourcesEditorOn(), 0);
+    EXPECT_EQ(QORDlgWindow::FindWindow("LightSourceSettings"), nullptr);
 }
 
 TEST(Navigation3DSettings, OcclusionFollowsTheProjectionAndGravityComesFromTheSettings) {
