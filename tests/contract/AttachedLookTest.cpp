@@ -190,6 +190,21 @@ TEST_F(AttachedLook, ShowPickAndLowIntensityConcernTheWholeObject) {
     EXPECT_EQ(Centre(), bright);
 }
 
+TEST_F(AttachedLook, AChangeToAnObjectWhoseRepIsGoneIsKeptAndAnnounced) {
+    auto& part = Show(model.Part("part", kRed));
+    Listener listener(root);
+    part.Rep()->Destroy();
+    part.Set(With(&Values::SetPick, 0));
+    part.Show(false);
+    EXPECT_THAT(listener.Take(), testing::Contains("QORShowNotif"));
+
+    root.Touch();  // the part's new rep needs a place
+    EXPECT_TRUE(IsEmpty());
+    part.Show(true);
+    EXPECT_FALSE(IsEmpty());
+    EXPECT_FALSE(IsPicked());
+}
+
 TEST_F(AttachedLook, ARenderingStyleCountsInThePerObjectViewMode) {
     auto& cube = Show(model.Body("cube", Cube, {QORVPMesh, QORVPEdge}));
     stage.support.SetViewMode(QORViewMode::PerObject, 1);
