@@ -8,6 +8,7 @@
 #include "qor/contract/QORAsmGraphicAttribut.h"
 #include "qor/contract/QOREdgeGraphicAttribut.h"
 #include "qor/contract/QOREntityNotifications.h"
+#include "qor/contract/QORExtILineicGraphicProperties.h"
 #include "qor/contract/QORLineicGraphicAttribut.h"
 #include "qor/contract/QORMeshGraphicAttribut.h"
 #include "qor/contract/QORModelForTesselatedRep3D.h"
@@ -291,6 +292,29 @@ TEST_F(AttachedLook, LineAndPointAttributesReachTheirReps) {
     marker->SetPointType(QORSymbolFullSquare);
     point.Send(QORModifyAttribut(&point, marker, IID_QORIPointGraphicProperties));
     EXPECT_TRUE(IsShadeOf(stage.Draw().At(Stage::kWidth / 2 + 2, Stage::kHeight / 2), kGreen));
+}
+
+/// Draws a thick solid line, and claims a colour of its own that its getter writes nowhere.
+class MuteWire : public ModelNode {
+    QOR_DECLARE_CLASS(MuteWire)
+};
+
+class MuteLine : public QORExtILineicGraphicProperties {
+    QOR_DECLARE_CLASS(MuteLine)
+
+public:
+    int GetColor(int&, int&, int&) override { return 1; }
+    int GetLineType() override { return 1; }
+    int GetThickness() override { return 4; }
+};
+
+QOR_IMPLEMENT_CLASS(MuteWire, ModelNode)
+QOR_IMPLEMENT_DATA_EXTENSION(MuteLine, QORExtILineicGraphicProperties, MuteWire)
+QOR_BIND(QORILineicGraphicProperties, MuteLine)
+
+TEST_F(AttachedLook, AColourThatTheGetterLeavesUnwrittenIsWhite) {
+    Show(Bare<MuteWire>(Wire));
+    EXPECT_GT(Count(kWhite), 200);
 }
 
 TEST_F(AttachedLook, AShowModeAlsoGoesToTheGeometryThatBoundsIt) {
