@@ -8,6 +8,7 @@
 #include "qor/contract/QORAsmGraphicAttribut.h"
 #include "qor/contract/QOREdgeGraphicAttribut.h"
 #include "qor/contract/QOREntityNotifications.h"
+#include "qor/contract/QORExtILineicGraphicProperties.h"
 #include "qor/contract/QORLineicGraphicAttribut.h"
 #include "qor/contract/QORMeshGraphicAttribut.h"
 #include "qor/contract/QORModelForTesselatedRep3D.h"
@@ -190,6 +191,21 @@ TEST_F(AttachedLook, ShowPickAndLowIntensityConcernTheWholeObject) {
     EXPECT_EQ(Centre(), bright);
 }
 
+TEST_F(AttachedLook, AChangeToAnObjectWhoseRepIsGoneIsKeptAndAnnounced) {
+    auto& part = Show(model.Part("part", kRed));
+    Listener listener(root);
+    part.Rep()->Destroy();
+    part.Set(With(&Values::SetPick, 0));
+    part.Show(false);
+    EXPECT_THAT(listener.Take(), testing::Contains("QORShowNotif"));
+
+    root.Touch();  // the part's new rep needs a place
+    EXPECT_TRUE(IsEmpty());
+    part.Show(true);
+    EXPECT_FALSE(IsEmpty());
+    EXPECT_FALSE(IsPicked());
+}
+
 TEST_F(AttachedLook, ARenderingStyleCountsInThePerObjectViewMode) {
     auto& cube = Show(model.Body("cube", Cube, {QORVPMesh, QORVPEdge}));
     stage.support.SetViewMode(QORViewMode::PerObject, 1);
@@ -276,6 +292,29 @@ TEST_F(AttachedLook, LineAndPointAttributesReachTheirReps) {
     marker->SetPointType(QORSymbolFullSquare);
     point.Send(QORModifyAttribut(&point, marker, IID_QORIPointGraphicProperties));
     EXPECT_TRUE(IsShadeOf(stage.Draw().At(Stage::kWidth / 2 + 2, Stage::kHeight / 2), kGreen));
+}
+
+/// Draws a thick solid line, and claims a colour of its own that its getter writes nowhere.
+class MuteWire : public ModelNode {
+    QOR_DECLARE_CLASS(MuteWire)
+};
+
+class MuteLine : public QORExtILineicGraphicProperties {
+    QOR_DECLARE_CLASS(MuteLine)
+
+public:
+    int GetColor(int&, int&, int&) override { return 1; }
+    int GetLineType() override { return 1; }
+    int GetThickness() override { return 4; }
+};
+
+QOR_IMPLEMENT_CLASS(MuteWire, ModelNode)
+QOR_IMPLEMENT_DATA_EXTENSION(MuteLine, QORExtILineicGraphicProperties, MuteWire)
+QOR_BIND(QORILineicGraphicProperties, MuteLine)
+
+TEST_F(AttachedLook, AColourThatTheGetterLeavesUnwrittenIsWhite) {
+    Show(Bare<MuteWire>(Wire));
+    EXPECT_GT(Count(kWhite), 200);
 }
 
 TEST_F(AttachedLook, AShowModeAlsoGoesToTheGeometryThatBoundsIt) {

@@ -81,13 +81,30 @@ struct BareEdges : QORExtIEdgeGraphicProperties {
 QOR_IMPLEMENT_CLASS(BareEdges, QORExtIEdgeGraphicProperties)
 QOR_BIND(QORIEdgeGraphicProperties, BareEdges)
 
-TEST(AttributeObjects, KeepTheirColourWhenTheSourceHasNone) {
+struct BareAssembly : QORExtIAsmGraphicProperties {
+    QOR_DECLARE_CLASS(BareAssembly)
+};
+QOR_IMPLEMENT_CLASS(BareAssembly, QORExtIAsmGraphicProperties)
+QOR_BIND(QORIAsmGraphicProperties, BareAssembly)
+
+TEST(AttributeObjects, KeepTheirValuesWhereTheSourceHasNone) {
     BareEdges bare;
     QORIEdgeGraphicProperties_var source(&bare), none;
     QOREdgeGraphicAttribut target(0x102030FF);
     target.SetValue(none);
     target.SetValue(source);
     EXPECT_EQ(target.GetValue(), 0x10203003u);
+
+    BareAssembly bareAssembly;
+    QORIAsmGraphicProperties_var assemblySource(&bareAssembly);
+    QORAsmGraphicAttribut assembly;
+    assembly.SetLineType(5, 0);
+    assembly.SetThickness(6, 0);
+    assembly.SetValue(assemblySource);
+    int lineType = 0, thickness = 0;
+    EXPECT_EQ(assembly.GetLineType(lineType), kNotInherited);
+    EXPECT_EQ(assembly.GetThickness(thickness), kNotInherited);
+    EXPECT_EQ(std::pair(lineType, thickness), std::pair(5, 6));
 }
 
 struct StyledAttribute : QORAsmGraphicAttribut {
