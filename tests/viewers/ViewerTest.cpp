@@ -179,6 +179,7 @@ TEST(ViewerLifetime, ViewerWindowModelAndDuplicateDieInAnyOrder) {
         auto model = std::make_unique<Model>();
         desk.Attach(model->Group("root", {&model->Part("red", kRed)}));
         desk.viewer.SetShortHelpState(QORRepShortHelp::On);
+        desk.viewer.SetOverviewVisibility(1);
         desk.user.Press(desk.PixelOf(QORMathOf));
         const QORWeak<QORViewer> viewer = &desk.viewer, duplicate = DuplicateViewer(&desk.viewer);
         const QORWeak<QORDialog> doomed[] = {&desk.viewer, desk.viewer.GetMotif(), duplicate->GetParent()};
@@ -187,7 +188,10 @@ TEST(ViewerLifetime, ViewerWindowModelAndDuplicateDieInAnyOrder) {
             Settle();
             for (const QORWeak<QORViewer>& survivor : {viewer, duplicate}) {
                 if (survivor) {
+                    EXPECT_EQ(survivor->GetContextualMenu() != nullptr, survivor->GetMotif() != nullptr);
                     survivor->EnableContext();
+                    survivor->SetOverviewVisibility(0);
+                    survivor->SetOverviewVisibility(1);
                     survivor->Draw();
                 }
             }
