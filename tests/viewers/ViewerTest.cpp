@@ -13,6 +13,7 @@
 #include "qor/input/QORManipulator.h"
 #include "qor/input/QORManipulatorNotification.h"
 #include "qor/scene/QOR3DLightSourceRep.h"
+#include "qor/scene/QORGraphicMaterial.h"
 #include "qor/scene/QORSurfacicRep.h"
 #include "qor/system/QORSettingRepository.h"
 #include "qor/viewers/QORLightSourceRepository.h"
@@ -272,6 +273,8 @@ TEST(ViewerLook, EverySettingChangesThePicture) {
         {"toon", [](QOR3DViewer& v) { v.SetViewMode(QORViewMode::Toon, 1); }},
         {"see-through", [](QOR3DViewer& v) { v.SetViewMode(QORViewMode::Transparent, 1); }},
         {"hidden edges", [](QOR3DViewer& v) { v.SetViewMode(QORViewMode::HiddenEdges, 1); }},
+        {"lines on top", [](QOR3DViewer& v) { v.SetViewMode(QORViewMode::LineOnLine, 1); }},
+        {"materials", [](QOR3DViewer& v) { v.SetMaterialRep(1); }},
         {"background", [](QOR3DViewer& v) { v.SetBackgroundColor(1, 1, 1); }},
         {"gradient", [](QOR3DViewer& v) { v.SetGraduatedBackground(1); }},
         {"ambient light", [](QOR3DViewer& v) { v.ApplicateDefaultLights(0); }},
@@ -286,7 +289,11 @@ TEST(ViewerLook, EverySettingChangesThePicture) {
     for (const auto& [name, change] : changes) {
         Desk desk;
         ModelNode &box = desk.model.Make(), &ball = desk.model.Make();
-        box.shape3D = [] { return NewBoxWithEdges(kRed, kWhite, 4); };
+        box.shape3D = [] {
+            QORSurfacicRep* shape = NewBoxWithEdges(kRed, kWhite, 4);
+            shape->SetGraphicMaterial(QORMake<QORGraphicMaterial>().Get());
+            return shape;
+        };
         ball.shape3D = [] { return NewBall({0, 255, 0, 128}, 2); };
         ball.position = {5, 0, 0};
         desk.Attach(desk.model.Group("root", {&box, &ball}));
