@@ -182,7 +182,8 @@ TEST(Record, ADamagedRecordChangesNothing) {
         stream.Write(device.IsA(), static_cast<int>(std::strlen(device.IsA())) + 1);
         stream << 0u;
     };
-    const float terms[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 3, 0, 0, 1};
+    // One term more than a matrix has, for a block that is too long.
+    const float terms[17] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 3, 0, 0, 1, 0};
     const auto increment = [&](int matrixBytes, float width) {
         QORMarshal stream;
         deviceHead(stream, viewer.GetSpaceDevice());
@@ -209,7 +210,7 @@ TEST(Record, ADamagedRecordChangesNothing) {
     const std::tuple<const char*, QORNotification&, QORMarshal> cases[] = {
         {"a matrix of 15 terms", anIncrement, increment(15 * sizeof(float), 200)},
         {"a matrix of 17 terms", anIncrement, increment(17 * sizeof(float), 200)},
-        {"a width that is no number", anIncrement, increment(sizeof terms, kNaN)},
+        {"a width that is no number", anIncrement, increment(16 * sizeof(float), kNaN)},
         {"no size", aPress, press(0, 0)},
         {"a size too large to draw", aPress, press(1e9f, 100)},
         {"a pointer far off", aMotion, motion(1e30f)},
