@@ -76,6 +76,20 @@ TEST_F(Mediator, AnswersEverythingAboutAClick) {
     });
 }
 
+TEST_F(Mediator, EmptySpaceAnswersTheRayUnderThePointerButNoModel) {
+    OnClick({0, 4, 0}, [&](QORCommand* sender, QORNotification* sent) {
+        EXPECT_EQ(sender, viewer.GetDefaultBackgroundIndicator());
+        EXPECT_EQ(Ask<QORViewer>(sender, sent), &viewer);
+        const auto ray = Ask<QORIndicationSegment>(sender, sent);
+        ASSERT_TRUE(ray);
+        EXPECT_NEAR(ray->GetFirstPoint().y, 4, 0.1);
+        EXPECT_GT(ray->GetFirstPoint().z, ray->GetSecondPoint().z);
+        EXPECT_FALSE(Ask<QORPathElement>(sender, sent));
+        EXPECT_FALSE(Ask<QORGraphicElementIntersection>(sender, sent));
+        EXPECT_EQ(Ask<QORSO>(sender, sent, QORManipulator::PickAllUnder), nullptr) << "an indicator answers only what it knows";
+    });
+}
+
 TEST_F(Mediator2D, AnswersTheIndicatedPoint) {
     OnClick({5, 0.5f, 0}, [&](QORCommand* sender, QORNotification* sent) {
         EXPECT_EQ(NameOf(Ask<QORPathElement>(sender, sent).Get()), "root/alone");
