@@ -86,7 +86,8 @@ TEST_F(Mediator, EmptySpaceAnswersTheRayUnderThePointerButNoModel) {
         EXPECT_GT(ray->GetFirstPoint().z, ray->GetSecondPoint().z);
         EXPECT_FALSE(Ask<QORPathElement>(sender, sent));
         EXPECT_FALSE(Ask<QORGraphicElementIntersection>(sender, sent));
-        EXPECT_EQ(Ask<QORSO>(sender, sent, QORManipulator::PickAllUnder), nullptr) << "an indicator answers only what it knows";
+        EXPECT_EQ(Ask<QORSO>(sender, sent, QORManipulator::PickAllUnder), nullptr)
+            << "an indicator answers only what it knows";
     });
 }
 

@@ -122,6 +122,36 @@ TEST_F(Viewer, ARecursiveMenuIsAlsoFilledByThoseAboveAndByTheBackground) {
     EXPECT_THAT(heard, ElementsAre("inner", "Selector", "BackgroundIndicator"));
 }
 
+TEST_F(Viewer, TheSceneGraphsCursorsShowInTheDrawingWindowAndComeBack) {
+    using Style = QORVizCursor::QORVizStyle;
+    using Cursor = QORDialog::QORDlgCursor;
+    const struct {
+        int before;
+        int shown;
+        int inWindow;
+        int remembered;
+    } cases[] = {
+        {QORDialog::ArrowCursor, QORVizCursor::Hand, QORDialog::HandCursor, QORVizCursor::Arrow},
+        {QORDialog::BusyCursor, 17, QORDialog::ArrowCursor, QORVizCursor::Busy},
+        {QORDialog::HandCursor, QORVizCursor::Cross, QORDialog::CrossCursor, QORVizCursor::Hand},
+        {QORDialog::MoveCursor, 31, QORDialog::ArrowCursor, QORVizCursor::Move},
+        {QORDialog::DrillCursor, QORVizCursor::Move, QORDialog::MoveCursor, QORDialog::DrillCursor},
+        {4, QORVizCursor::Move, QORDialog::MoveCursor, QORVizCursor::Move},
+        {18, QORVizCursor::Busy, QORDialog::BusyCursor, QORVizCursor::Busy},
+    };
+    QORVizViewer& viz = *viewer.GetVizViewer();
+    for (const auto& [before, shown, inWindow, remembered] : cases) {
+        viewer.SetCursor(Cursor(before));
+        viz.ShowCursor(Style(shown));
+        EXPECT_EQ(viewer.GetMotif()->GetCursor(), inWindow) << shown;
+        EXPECT_EQ(viz.GetSaveIndicatorCursor(), remembered) << before;
+        viz.RestoreCursor();
+    }
+    viewer.GetMotif()->DestroyNow();
+    EXPECT_EQ(viewer.SetCursor(QORDialog::HandCursor), QORDialog::HandCursor);
+    viz.ShowCursor(QORVizCursor::Busy);
+}
+
 TEST_F(Viewer, FullScreenIsLeftThroughTheMenuOrByClosingItsWindow) {
     viewer.SetFullScreen(1);
     viewer.SetFullScreen(1);
