@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "qor/commands/QORInteractiveApplication.h"
 #include "qor/dialogs/QORDlgDialog.h"
 #include "qor/dialogs/QORDlgDisplay.h"
 #include "qor/dialogs/QORDlgMenu.h"
@@ -150,6 +151,16 @@ TEST_F(Viewer, TheSceneGraphsCursorsShowInTheDrawingWindowAndComeBack) {
     viewer.GetMotif()->DestroyNow();
     EXPECT_EQ(viewer.SetCursor(QORDialog::HandCursor), QORDialog::HandCursor);
     viz.ShowCursor(QORVizCursor::Busy);
+}
+
+TEST_F(Viewer, AnApplicationWithThePlainLookHasNoGradient) {
+    QORInteractiveApplication& application = *QORInteractiveApplication::MainInteractiveApplication();
+    application.SetUIClass(QORInteractiveApplication::PlainLook);
+    viewer.SetGraduatedBackground(1);
+    application.SetUIClass(QORInteractiveApplication::FullLook);
+    EXPECT_EQ(viewer.IsBackgroundGraduated(), 0);
+    viewer.SetGraduatedBackground(1);
+    EXPECT_EQ(viewer.IsBackgroundGraduated(), 1);
 }
 
 TEST_F(Viewer, FullScreenIsLeftThroughTheMenuOrByClosingItsWindow) {
