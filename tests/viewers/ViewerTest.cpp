@@ -204,6 +204,31 @@ TEST_F(Viewer, ShortHelpAppearsWhenThePointerRestsAndGoesWhenItMoves) {
     EXPECT_FALSE(box->IsShown()) << "a text that was waiting";
 }
 
+TEST_F(Viewer, ShortHelpStaysOnTheScreenBesideThePointer) {
+    QORRepShortHelp* help = viewer.SetShortHelpState(QORRepShortHelp::On);
+    command.AddCallback(&viewer, QORRepShortHelp::SHORTHELP_PREACTIVATED(), [&] { help->ShowShortHelp("Red cube"); });
+    QORDlgDisplay& display = QORDlgDisplay::Current();
+    const QORDlgSize screen = display.GetScreenSize();
+    for (const bool inTheCorner : {false, true}) {
+        // In the corner, the pointer rests ten pixels from the right and the bottom of the screen.
+        const QORDlgPoint corner{inTheCorner ? screen.width - 70 : 0, inTheCorner ? screen.height - 60 : 0};
+        document->SetRectDimensions(corner.x, corner.y, kHeight, kWidth);
+        Settle();
+        display.PlacePointer(*viewer.GetMotif(), {60, 50});
+        user.Hover({60, 50});
+        clock.Advance(500);
+        const auto* box = static_cast<QORDlgPopup*>(QORDlgWindow::FindWindow("ShortHelp"));
+        ASSERT_TRUE(box->IsShown());
+        const QORDlgRect rect = display.GetScreenRect(*box);
+        const QORDlgPoint pointer = display.GetPointerPosition();
+        EXPECT_LE(rect.x + rect.width, screen.width);
+        EXPECT_LE(rect.y + rect.height, screen.height);
+        EXPECT_EQ(rect.y > pointer.y, !inTheCorner) << "below the pointer";
+        EXPECT_EQ(rect.y + rect.height < pointer.y, inTheCorner) << "above the pointer";
+        user.Hover({150, 50});
+    }
+}
+
 TEST_F(Viewer, AnEleventhIconFrameIsIgnored) {
     std::vector<QORDlgFrame*> frames;
     for (int i = 0; i <= QORViewer::kMaxIconFrames; ++i) {
