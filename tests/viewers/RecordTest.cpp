@@ -175,6 +175,19 @@ TEST(Record, ARecordOfAnotherClassOrOfNoDeviceIsEmpty) {
     EXPECT_EQ(viewer.GetSupport().GetWidth(), 300);
 }
 
+TEST(Record, AReplayedIncrementLeavesTheScenesCurrentViewerAlone) {
+    Sitting replayed, other;
+    other.user.Click({5, 5});
+    ASSERT_EQ(QORViewer::GetCurrentViewer(), &other.viewer);
+    QORIncrementEvent increment;
+    increment.SetDevice(&replayed.viewer.GetSpaceDevice());
+    QORMarshal record;
+    replayed.viewer.SaveState(&increment, record);
+    EXPECT_EQ(replayed.viewer.RestoreState(&increment, record), QORCommand::RecordDone);
+    EXPECT_EQ(QORViewer::_currentViewer, &replayed.viewer);
+    EXPECT_EQ(QORViewer::GetCurrentViewer(), &other.viewer);
+}
+
 TEST(Record, ADamagedRecordChangesNothing) {
     Sitting sitting;
     QORViewer& viewer = sitting.viewer;
