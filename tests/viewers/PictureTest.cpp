@@ -7,11 +7,21 @@
 #include "qor/scene/QOR3DBagRep.h"
 #include "qor/scene/QOR3DLightSourceRep.h"
 #include "qor/scene/QORSurfacicRep.h"
+#include "qor/viewers/QORNavigation3DViewer.h"
 #include "tests/support/Shapes.h"
 #include "tests/support/library/Desk.h"
 
 namespace qor::test {
 namespace {
+
+/// An application's own navigation viewer, which cannot be copied without knowing what it adds.
+class OwnNavigation : public QORNavigation3DViewer {
+    QOR_DECLARE_CLASS(OwnNavigation)
+
+public:
+    using QORNavigation3DViewer::QORNavigation3DViewer;
+};
+QOR_IMPLEMENT_CLASS(OwnNavigation, QORNavigation3DViewer)
 
 template <class Viewer>
 struct TwoParts : testing::Test, Desk<Viewer> {
@@ -73,6 +83,13 @@ TEST_F(Pictures, ADuplicateShowsTheSame) {
 TEST_F(Pictures2D, ADuplicateShowsTheSame) {
     viewer.ZoomIn();
     ExpectTheSamePictureInADuplicate();
+}
+
+TEST(Duplicate, IsNullForNoViewerAndForAnUnknownNavigationViewerAndLeavesNoWindow) {
+    Desk<OwnNavigation> desk;
+    EXPECT_EQ(DuplicateViewer(nullptr), nullptr);
+    EXPECT_EQ(DuplicateViewer(&desk.viewer), nullptr);
+    EXPECT_EQ(QORDlgWindow::FindWindow("fictifDialog"), nullptr);
 }
 
 TEST_F(Pictures, TheShadowMapIsDarkWhereTheMappingSendsTheModel) {
