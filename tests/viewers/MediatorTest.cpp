@@ -181,6 +181,24 @@ TEST_F(Mediator, TheViewIsReframedOnTheSelectionWhereItsFathersPlaceIt) {
     selection.Empty();
 }
 
+TEST_F(Mediator, TheBoundsOfAPathComeFromItsNearestShapeAndThoseOfASetUniteAllPaths) {
+    ModelNode& empty = model.Make("empty");
+    stack.Add(empty);
+    Settle();
+    QORHSO selection;
+    selection.AddElement(PathOf({&root, &stack, &empty}).Get());
+    const QOR3DBoundingSphere stacked = Get3DBoundingSphereOn(selection);
+    ASSERT_TRUE(stacked.IsProper()) << "the stack's, as the empty node has none";
+    EXPECT_NEAR(stacked.GetCenter().x, -5, 0.01);
+
+    selection.AddElement(PathOf({&root, &alone}).Get());
+    const QOR3DBoundingSphere both = Get3DBoundingSphereOn(selection);
+    EXPECT_TRUE(both.Contains(stacked));
+    EXPECT_TRUE(both.Contains(QOR3DBoundingSphere({5, 0, 0}, 1)));
+    EXPECT_LT(both.GetRadius(), stacked.GetRadius() + 10);
+    selection.Empty();
+}
+
 TEST_F(Mediator2D, TheViewIsReframedOnTheSelection) {
     QORHSO selection;
     selection.AddElement(PathOf({&root, &stack, &front}).Get());
