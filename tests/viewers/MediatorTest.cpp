@@ -76,6 +76,21 @@ TEST_F(Mediator, AnswersEverythingAboutAClick) {
     });
 }
 
+TEST_F(Mediator, EmptySpaceAnswersTheRayUnderThePointerButNoModel) {
+    OnClick({0, 4, 0}, [&](QORCommand* sender, QORNotification* sent) {
+        EXPECT_EQ(sender, viewer.GetDefaultBackgroundIndicator());
+        EXPECT_EQ(Ask<QORViewer>(sender, sent), &viewer);
+        const auto ray = Ask<QORIndicationSegment>(sender, sent);
+        ASSERT_TRUE(ray);
+        EXPECT_NEAR(ray->GetFirstPoint().y, 4, 0.1);
+        EXPECT_GT(ray->GetFirstPoint().z, ray->GetSecondPoint().z);
+        EXPECT_FALSE(Ask<QORPathElement>(sender, sent));
+        EXPECT_FALSE(Ask<QORGraphicElementIntersection>(sender, sent));
+        EXPECT_EQ(Ask<QORSO>(sender, sent, QORManipulator::PickAllUnder), nullptr)
+            << "an indicator answers only what it knows";
+    });
+}
+
 TEST_F(Mediator2D, AnswersTheIndicatedPoint) {
     OnClick({5, 0.5f, 0}, [&](QORCommand* sender, QORNotification* sent) {
         EXPECT_EQ(NameOf(Ask<QORPathElement>(sender, sent).Get()), "root/alone");
@@ -163,6 +178,24 @@ TEST_F(Mediator, TheViewIsReframedOnTheSelectionWhereItsFathersPlaceIt) {
     EXPECT_LT(Get3DBoundingSphereOn(selection, &viewer.GetMain3DViewpoint()).GetCenter().DistanceTo({-5, 0, 2}), 0.01);
     QORReframeOn(selection, &viewer);
     EXPECT_NEAR(PixelOf({-5, 0, 2}).x, kWidth / 2, 0.01);
+    selection.Empty();
+}
+
+TEST_F(Mediator, TheBoundsOfAPathComeFromItsNearestShapeAndThoseOfASetUniteAllPaths) {
+    ModelNode& empty = model.Make("empty");
+    stack.Add(empty);
+    Settle();
+    QORHSO selection;
+    selection.AddElement(PathOf({&root, &stack, &empty}).Get());
+    const QOR3DBoundingSphere stacked = Get3DBoundingSphereOn(selection);
+    ASSERT_TRUE(stacked.IsProper()) << "the stack's, as the empty node has none";
+    EXPECT_NEAR(stacked.GetCenter().x, -5, 0.01);
+
+    selection.AddElement(PathOf({&root, &alone}).Get());
+    const QOR3DBoundingSphere both = Get3DBoundingSphereOn(selection);
+    EXPECT_TRUE(both.Contains(stacked));
+    EXPECT_TRUE(both.Contains(QOR3DBoundingSphere({5, 0, 0}, 1)));
+    EXPECT_LT(both.GetRadius(), stacked.GetRadius() + 10);
     selection.Empty();
 }
 

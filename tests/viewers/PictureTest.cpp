@@ -1,15 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "qor/maths/QORMathTransformation.h"
 #include "qor/scene/QOR2DRep.h"
 #include "qor/scene/QOR3DBagRep.h"
 #include "qor/scene/QOR3DLightSourceRep.h"
 #include "qor/scene/QORSurfacicRep.h"
+#include "qor/viewers/QORNavigation3DViewer.h"
 #include "tests/support/Shapes.h"
 #include "tests/support/library/Desk.h"
 
 namespace qor::test {
 namespace {
+
+/// An application's own navigation viewer, which cannot be copied without knowing what it adds.
+class OwnNavigation : public QORNavigation3DViewer {
+    QOR_DECLARE_CLASS(OwnNavigation)
+
+public:
+    using QORNavigation3DViewer::QORNavigation3DViewer;
+};
+QOR_IMPLEMENT_CLASS(OwnNavigation, QORNavigation3DViewer)
 
 template <class Viewer>
 struct TwoParts : testing::Test, Desk<Viewer> {
@@ -73,6 +85,13 @@ TEST_F(Pictures2D, ADuplicateShowsTheSame) {
     ExpectTheSamePictureInADuplicate();
 }
 
+TEST(Duplicate, IsNullForNoViewerAndForAnUnknownNavigationViewerAndLeavesNoWindow) {
+    Desk<OwnNavigation> desk;
+    EXPECT_EQ(DuplicateViewer(nullptr), nullptr);
+    EXPECT_EQ(DuplicateViewer(&desk.viewer), nullptr);
+    EXPECT_EQ(QORDlgWindow::FindWindow("fictifDialog"), nullptr);
+}
+
 TEST_F(Pictures, TheShadowMapIsDarkWhereTheMappingSendsTheModel) {
     constexpr int kSide = 64;
     constexpr QORRgba kShadow{10, 20, 30, 200};
@@ -96,6 +115,44 @@ TEST_F(Pictures, TheShadowMapIsDarkWhereTheMappingSendsTheModel) {
         }
     }
     EXPECT_EQ(ColourAt(QORMathOf), kBackground);
+}
+
+TEST_F(Pictures, AShadowMapThatCannotBeMadeIsLeftAsItWas) {
+    const QORWeak<QOR3DBagRep> block = Moved(NewBox(kGreen, 4), {0, 0, 0}),
+                               speck = Moved(NewBox(kGreen, 0.5f), {0, 0, 0});
+    QOR3DLightSourceRep above(QOR3DLightSourceRep::Directional, 1, QORMathOf, QORMathDirectionf(0, 0, 1));
+    QOR3DLightSourceRep inside(QOR3DLightSourceRep::Point, 1, QORMathOf, QORMathDirectionf(0, 0, 1));
+    const struct {
+        const char* name;
+        int width;
+        int height;
+        QOR3DBagRep* scene;
+        QOR3DLightSourceRep* light;
+        int bounds;
+        bool hasMapping;
+    } cases[] = {
+        {"a map that is not square", 256, 128, block.Get(), &above, QORViewer::BoundedBySphere, true},
+        {"no light", 64, 64, block.Get(), nullptr, QORViewer::BoundedBySphere, true},
+        {"no mapping", 64, 64, block.Get(), &above, QORViewer::BoundedBySphere, false},
+        {"no scene", 64, 64, nullptr, &above, QORViewer::BoundedBySphere, true},
+        {"a scene smaller than a unit", 64, 64, speck.Get(), &above, QORViewer::BoundedByBox, true},
+        {"a lamp in the middle of the scene", 64, 64, block.Get(), &inside, QORViewer::BoundedBySphere, true},
+        {"an unknown way to bound it", 64, 64, block.Get(), &above, 2, true},
+    };
+    for (const auto& [name, width, height, scene, light, bounds, hasMapping] : cases) {
+        QORTexturePixelImage map(width, height);
+        unsigned char* texels = map.GetPixelsToModify();
+        const std::size_t bytes = std::size_t{4} * width * height;
+        std::fill_n(texels, bytes, 0x5A);
+        QORMathTransformation mapping;
+        viewer.ComputeShadowMap(&map, hasMapping ? &mapping : nullptr, nullptr, scene, light, bounds, 0, 0, 0, 0, 0);
+        EXPECT_EQ(map.GetWidth(), width) << name;
+        EXPECT_TRUE(std::all_of(map.GetPixels(), map.GetPixels() + bytes, [](unsigned char b) { return b == 0x5A; }))
+            << name;
+        EXPECT_EQ(mapping, QORMathTransformation()) << name;
+    }
+    block->Destroy();
+    speck->Destroy();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "qor/commands/QORInteractiveApplication.h"
 #include "qor/dialogs/QORDlgDialog.h"
 #include "qor/dialogs/QORDlgDisplay.h"
 #include "qor/dialogs/QORDlgMenu.h"
@@ -13,6 +14,7 @@
 #include "qor/input/QORManipulator.h"
 #include "qor/input/QORManipulatorNotification.h"
 #include "qor/scene/QOR3DLightSourceRep.h"
+#include "qor/scene/QORGraphicMaterial.h"
 #include "qor/scene/QORSurfacicRep.h"
 #include "qor/system/QORSettingRepository.h"
 #include "qor/viewers/QORLightSourceRepository.h"
@@ -121,6 +123,46 @@ TEST_F(Viewer, ARecursiveMenuIsAlsoFilledByThoseAboveAndByTheBackground) {
     EXPECT_THAT(heard, ElementsAre("inner", "Selector", "BackgroundIndicator"));
 }
 
+TEST_F(Viewer, TheSceneGraphsCursorsShowInTheDrawingWindowAndComeBack) {
+    using Style = QORVizCursor::QORVizStyle;
+    using Cursor = QORDialog::QORDlgCursor;
+    const struct {
+        int before;
+        int shown;
+        int inWindow;
+        int remembered;
+    } cases[] = {
+        {QORDialog::ArrowCursor, QORVizCursor::Hand, QORDialog::HandCursor, QORVizCursor::Arrow},
+        {QORDialog::BusyCursor, 17, QORDialog::ArrowCursor, QORVizCursor::Busy},
+        {QORDialog::HandCursor, QORVizCursor::Cross, QORDialog::CrossCursor, QORVizCursor::Hand},
+        {QORDialog::MoveCursor, 31, QORDialog::ArrowCursor, QORVizCursor::Move},
+        {QORDialog::DrillCursor, QORVizCursor::Move, QORDialog::MoveCursor, QORDialog::DrillCursor},
+        {4, QORVizCursor::Move, QORDialog::MoveCursor, QORVizCursor::Move},
+        {18, QORVizCursor::Busy, QORDialog::BusyCursor, QORVizCursor::Busy},
+    };
+    QORVizViewer& viz = *viewer.GetVizViewer();
+    for (const auto& [before, shown, inWindow, remembered] : cases) {
+        viewer.SetCursor(Cursor(before));
+        viz.ShowCursor(Style(shown));
+        EXPECT_EQ(viewer.GetMotif()->GetCursor(), inWindow) << shown;
+        EXPECT_EQ(viz.GetSaveIndicatorCursor(), remembered) << before;
+        viz.RestoreCursor();
+    }
+    viewer.GetMotif()->DestroyNow();
+    EXPECT_EQ(viewer.SetCursor(QORDialog::HandCursor), QORDialog::HandCursor);
+    viz.ShowCursor(QORVizCursor::Busy);
+}
+
+TEST_F(Viewer, AnApplicationWithThePlainLookHasNoGradient) {
+    QORInteractiveApplication& application = *QORInteractiveApplication::MainInteractiveApplication();
+    application.SetUIClass(QORInteractiveApplication::PlainLook);
+    viewer.SetGraduatedBackground(1);
+    application.SetUIClass(QORInteractiveApplication::FullLook);
+    EXPECT_EQ(viewer.IsBackgroundGraduated(), 0);
+    viewer.SetGraduatedBackground(1);
+    EXPECT_EQ(viewer.IsBackgroundGraduated(), 1);
+}
+
 TEST_F(Viewer, FullScreenIsLeftThroughTheMenuOrByClosingItsWindow) {
     viewer.SetFullScreen(1);
     viewer.SetFullScreen(1);
@@ -162,6 +204,31 @@ TEST_F(Viewer, ShortHelpAppearsWhenThePointerRestsAndGoesWhenItMoves) {
     EXPECT_FALSE(box->IsShown()) << "a text that was waiting";
 }
 
+TEST_F(Viewer, ShortHelpStaysOnTheScreenBesideThePointer) {
+    QORRepShortHelp* help = viewer.SetShortHelpState(QORRepShortHelp::On);
+    command.AddCallback(&viewer, QORRepShortHelp::SHORTHELP_PREACTIVATED(), [&] { help->ShowShortHelp("Red cube"); });
+    QORDlgDisplay& display = QORDlgDisplay::Current();
+    const QORDlgSize screen = display.GetScreenSize();
+    for (const bool inTheCorner : {false, true}) {
+        // In the corner, the pointer rests ten pixels from the right and the bottom of the screen.
+        const QORDlgPoint corner{inTheCorner ? screen.width - 70 : 0, inTheCorner ? screen.height - 60 : 0};
+        document->SetRectDimensions(corner.x, corner.y, kHeight, kWidth);
+        Settle();
+        display.PlacePointer(*viewer.GetMotif(), {60, 50});
+        user.Hover({60, 50});
+        clock.Advance(500);
+        const auto* box = static_cast<QORDlgPopup*>(QORDlgWindow::FindWindow("ShortHelp"));
+        ASSERT_TRUE(box->IsShown());
+        const QORDlgRect rect = display.GetScreenRect(*box);
+        const QORDlgPoint pointer = display.GetPointerPosition();
+        EXPECT_LE(rect.x + rect.width, screen.width);
+        EXPECT_LE(rect.y + rect.height, screen.height);
+        EXPECT_EQ(rect.y > pointer.y, !inTheCorner) << "below the pointer";
+        EXPECT_EQ(rect.y + rect.height < pointer.y, inTheCorner) << "above the pointer";
+        user.Hover({150, 50});
+    }
+}
+
 TEST_F(Viewer, AnEleventhIconFrameIsIgnored) {
     std::vector<QORDlgFrame*> frames;
     for (int i = 0; i <= QORViewer::kMaxIconFrames; ++i) {
@@ -179,6 +246,7 @@ TEST(ViewerLifetime, ViewerWindowModelAndDuplicateDieInAnyOrder) {
         auto model = std::make_unique<Model>();
         desk.Attach(model->Group("root", {&model->Part("red", kRed)}));
         desk.viewer.SetShortHelpState(QORRepShortHelp::On);
+        desk.viewer.SetOverviewVisibility(1);
         desk.user.Press(desk.PixelOf(QORMathOf));
         const QORWeak<QORViewer> viewer = &desk.viewer, duplicate = DuplicateViewer(&desk.viewer);
         const QORWeak<QORDialog> doomed[] = {&desk.viewer, desk.viewer.GetMotif(), duplicate->GetParent()};
@@ -187,7 +255,10 @@ TEST(ViewerLifetime, ViewerWindowModelAndDuplicateDieInAnyOrder) {
             Settle();
             for (const QORWeak<QORViewer>& survivor : {viewer, duplicate}) {
                 if (survivor) {
+                    EXPECT_EQ(survivor->GetContextualMenu() != nullptr, survivor->GetMotif() != nullptr);
                     survivor->EnableContext();
+                    survivor->SetOverviewVisibility(0);
+                    survivor->SetOverviewVisibility(1);
                     survivor->Draw();
                 }
             }
@@ -268,6 +339,8 @@ TEST(ViewerLook, EverySettingChangesThePicture) {
         {"toon", [](QOR3DViewer& v) { v.SetViewMode(QORViewMode::Toon, 1); }},
         {"see-through", [](QOR3DViewer& v) { v.SetViewMode(QORViewMode::Transparent, 1); }},
         {"hidden edges", [](QOR3DViewer& v) { v.SetViewMode(QORViewMode::HiddenEdges, 1); }},
+        {"lines on top", [](QOR3DViewer& v) { v.SetViewMode(QORViewMode::LineOnLine, 1); }},
+        {"materials", [](QOR3DViewer& v) { v.SetMaterialRep(1); }},
         {"background", [](QOR3DViewer& v) { v.SetBackgroundColor(1, 1, 1); }},
         {"gradient", [](QOR3DViewer& v) { v.SetGraduatedBackground(1); }},
         {"ambient light", [](QOR3DViewer& v) { v.ApplicateDefaultLights(0); }},
@@ -282,7 +355,11 @@ TEST(ViewerLook, EverySettingChangesThePicture) {
     for (const auto& [name, change] : changes) {
         Desk desk;
         ModelNode &box = desk.model.Make(), &ball = desk.model.Make();
-        box.shape3D = [] { return NewBoxWithEdges(kRed, kWhite, 4); };
+        box.shape3D = [] {
+            QORSurfacicRep* shape = NewBoxWithEdges(kRed, kWhite, 4);
+            shape->SetGraphicMaterial(QORMake<QORGraphicMaterial>().Get());
+            return shape;
+        };
         ball.shape3D = [] { return NewBall({0, 255, 0, 128}, 2); };
         ball.position = {5, 0, 0};
         desk.Attach(desk.model.Group("root", {&box, &ball}));
