@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -110,6 +111,19 @@ TEST_P(TextInput, ReadsNumbersOfAnyLength) {
         {"1e", {}},  {"0." + nines, 1}, {"-" + nines, -HUGE_VAL}, {"1e-999", 0}};
     for (const auto& [text, expected] : reals)
         EXPECT_EQ(Read<double>(text), expected) << text;
+}
+
+TEST_P(TextInput, ReadsRealsTheSameWhateverTheLocaleAndLeavesItAlone) {
+    struct RestoredLocale {
+        ~RestoredLocale() { std::setlocale(LC_NUMERIC, name.c_str()); }
+        std::string name = std::setlocale(LC_NUMERIC, nullptr);
+    } restored;
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const std::string comma = std::setlocale(LC_NUMERIC, nullptr);
+    EXPECT_EQ(Read<double>("1.5"), 1.5);
+    EXPECT_EQ(Read<double>("-2.25e1"), -22.5);
+    EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), comma);
 }
 
 TEST_P(TextInput, PutsATextBack) {
