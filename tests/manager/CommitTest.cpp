@@ -40,10 +40,18 @@ protected:
     }
 };
 
+/// An application's change that cannot be kept beyond its dispatch.
+class Fleeting : public QORModifyGeometry {
+public:
+    using QORModifyGeometry::QORModifyGeometry;
+    QORModelNotification* Clone() const override { return nullptr; }
+};
+
 TEST_F(Commit, BatchDrawsOnceAndSkipsItsNullMembers) {
     QORModifyGeometry first(&nut);
     QORModifyGeometry second(&bolt);
-    root.Send(QORSOVisuEvents({&first, nullptr, &second}));
+    Fleeting fleeting(&bolt);
+    root.Send(QORSOVisuEvents({&first, nullptr, &fleeting, &second}));
     EXPECT_EQ(nut.builds + bolt.builds, 4);
     EXPECT_EQ(view.drawRequests, 1);
 }
