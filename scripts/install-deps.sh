@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build ccache git clang-format
+    g++ make cmake ninja-build ccache git clang-format
     libgtest-dev libgmock-dev
     libegl-dev libgl-dev libopengl-dev libegl-mesa0 libgl1-mesa-dri
     libfreetype-dev libfontconfig-dev fonts-dejavu-core libmeshoptimizer-dev

@@ -174,7 +174,7 @@ TEST_F(RepGraph, AWalkByTheListCursorMayDestroyWhatItMeets) {
 }
 
 // Anything quadratic, on the side of the children or of the parents, would run into the time limit.
-TEST_F(RepGraph, AHundredThousandInstancesOfOneShapeComeAndGo) {
+TEST_F(RepGraph, AHundredThousandInstancesOfOneShapeComeAndGoOrAreRemovedFirst) {
     auto& shape = Add(NewSquareRep());
     std::vector<QORRep*> instances;
     for (int i = 0; i < 100'000; ++i) {
@@ -182,8 +182,11 @@ TEST_F(RepGraph, AHundredThousandInstancesOfOneShapeComeAndGo) {
         instances.back()->AddChild(shape);
     }
     std::ranges::shuffle(instances, std::mt19937(2));
-    for (; instances.size() > 1; instances.pop_back())
+    for (; instances.size() > 1; instances.pop_back()) {
+        if (instances.size() % 2)
+            root.RemoveChild(instances.back());
         instances.back()->Destroy();
+    }
 
     EXPECT_THAT(shape.GetParents().Items(), testing::UnorderedElementsAre(&root, instances[0]));
     EXPECT_THAT(root.GetChildren()->Items(), ElementsAre(&shape, instances[0]));
