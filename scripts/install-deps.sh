@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ make cmake ninja-build ccache git clang-format
-    libgtest-dev libgmock-dev
+    libgtest-dev libgmock-dev locales
     libegl-dev libgl-dev libopengl-dev libegl-mesa0 libgl1-mesa-dri
     libfreetype-dev libfontconfig-dev fonts-dejavu-core libmeshoptimizer-dev
     qt6-base-dev qt6-qpa-plugins

@@ -4,14 +4,19 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "qor/reps/QORVisFileInput.h"
 #include "qor/reps/QORVisStringInput.h"
+#include "tests/support/Environment.h"
 
 namespace {
+
+using qor::test::ScopedEnv;
+using qor::test::TempFolder;
 
 enum class Source { File, String };
 
@@ -113,13 +118,26 @@ TEST_P(TextInput, ReadsNumbersOfAnyLength) {
         EXPECT_EQ(Read<double>(text), expected) << text;
 }
 
+/// Switches the numbers to a locale with a decimal comma: an installed one, or else one made for this process from the
+/// system's locale sources.
+bool UseADecimalComma() {
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        return true;
+    static const TempFolder made;
+    static const bool isMade =
+        std::system(("localedef -i de_DE -f UTF-8 '" + made / "de_DE.UTF-8" + "' >/dev/null 2>&1").c_str()) == 0;
+    static const ScopedEnv path("LOCPATH", made.Path().c_str());
+    return isMade && std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+}
+
 TEST_P(TextInput, ReadsRealsTheSameWhateverTheLocaleAndLeavesItAlone) {
     struct RestoredLocale {
         ~RestoredLocale() { std::setlocale(LC_NUMERIC, name.c_str()); }
         std::string name = std::setlocale(LC_NUMERIC, nullptr);
     } restored;
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    if (!UseADecimalComma())
+        GTEST_SKIP() << "no locale with a decimal comma is installed, and none could be made";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     const std::string comma = std::setlocale(LC_NUMERIC, nullptr);
     EXPECT_EQ(Read<double>("1.5"), 1.5);
     EXPECT_EQ(Read<double>("-2.25e1"), -22.5);
