@@ -29,6 +29,27 @@ void AppendQuad(std::vector<int>& triangles, int a, int b, int c, int d) {
         triangles.push_back(3 * vertex);
 }
 
+struct Triangles {
+    std::vector<float> vertices;
+    std::vector<float> normals;
+    std::vector<int> triangles;
+
+    QOR3DFaceGP* NewFace() const {
+        return new QOR3DFaceGP({.vertices = vertices, .normals = normals, .triangles = triangles});
+    }
+};
+
+/// The first three sides of a cube face +x, +y and +z, the others the opposite ways.
+void AppendSide(Triangles& shape, int face, float side) {
+    const float sign = face < 3 ? 1.f : -1.f;
+    const int first = static_cast<int>(shape.vertices.size() / 3);
+    for (const auto& [u, v] : kQuadCorners) {
+        Append(shape.vertices, (Axis(face) * sign + Axis(face + 1) * u * sign + Axis(face + 2) * v) * side / 2);
+        Append(shape.normals, Axis(face) * sign);
+    }
+    AppendQuad(shape.triangles, first, first + 1, first + 2, first + 3);
+}
+
 QORSurfacicRep* NewBody(QOR3DFaceGP* face, QORRgba colour) {
     QORGraphicAttributeSet look = Coloured(colour);
     look.SetType(QORGraphicAttributeSet::VolumeType);
@@ -49,18 +70,10 @@ QORGraphicAttributeSet Coloured(QORRgba colour) {
 }
 
 QOR3DFaceGP* NewBoxFace(float side) {
-    std::vector<float> vertices;
-    std::vector<float> normals;
-    std::vector<int> triangles;
-    for (int face = 0; face < 6; ++face) {
-        const float sign = face < 3 ? 1.f : -1.f;
-        for (const auto& [u, v] : kQuadCorners) {
-            Append(vertices, (Axis(face) * sign + Axis(face + 1) * u * sign + Axis(face + 2) * v) * side / 2);
-            Append(normals, Axis(face) * sign);
-        }
-        AppendQuad(triangles, 4 * face, 4 * face + 1, 4 * face + 2, 4 * face + 3);
-    }
-    return new QOR3DFaceGP({.vertices = vertices, .normals = normals, .triangles = triangles});
+    Triangles box;
+    for (int face = 0; face < 6; ++face)
+        AppendSide(box, face, side);
+    return box.NewFace();
 }
 
 QOR3DFaceGP* NewBallFace(float radius) {
@@ -106,6 +119,16 @@ QORSurfacicRep* NewBoxWithEdges(QORRgba colour, QORRgba edgeColour, float side) 
 
 QORSurfacicRep* NewBall(QORRgba colour, float radius) {
     return NewBody(NewBallFace(radius), colour);
+}
+
+QORSurfacicRep* NewBoxOfSides(const std::array<QORRgba, 6>& colours, float side) {
+    auto* box = new QORSurfacicRep;
+    for (int face = 0; face < 6; ++face) {
+        Triangles one;
+        AppendSide(one, face, side);
+        box->AddGeomFace(one.NewFace(), new QORGraphicAttributeSet(Coloured(colours[face])));
+    }
+    return box;
 }
 
 QOR3DBagRep* Placed(QORRep* child, const QOR4x4Matrix& matrix) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "qor/maths/QOR4x4Matrix.h"
 #include "qor/scene/QORGraphicAttributeSet.h"
 #include "qor/scene/QORRgba.h"
@@ -31,6 +33,8 @@ QORSurfacicRep* NewBox(QORRgba colour, float side = 1);
 /// Likewise, with its twelve edges.
 QORSurfacicRep* NewBoxWithEdges(QORRgba colour, QORRgba edgeColour, float side = 1);
 QORSurfacicRep* NewBall(QORRgba colour, float radius = 1);
+/// A cube whose sides are faces of their own, in those colours: +x, +y, +z, then -x, -y, -z.
+QORSurfacicRep* NewBoxOfSides(const std::array<QORRgba, 6>& colours, float side = 1);
 
 /// A bag that holds `child` under that matrix, or moved by that vector.
 QOR3DBagRep* Placed(QORRep* child, const QOR4x4Matrix& matrix);

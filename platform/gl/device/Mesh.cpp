@@ -1,5 +1,6 @@
 #include "platform/gl/device/Mesh.h"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/gl/device/Context.h"
@@ -21,6 +22,17 @@ const QORTessellation& Mesh::InMemory(const QORGraphicPrimitive& primitive) {
     if (!mesh.m_inMemory)
         mesh.m_inMemory = std::make_unique<QORTessellation>(primitive.Tessellate());
     return *mesh.m_inMemory;
+}
+
+bool Mesh::AreClosedTogether(std::span<const QORGraphicPrimitive* const> surfaces) {
+    Mesh& first = Of(*surfaces.front());
+    if (!std::ranges::equal(first.m_judgedWith, surfaces, {}, {}, &QORGraphicPrimitive::GetVersion)) {
+        first.m_judgedWith.clear();
+        for (const QORGraphicPrimitive* surface : surfaces)
+            first.m_judgedWith.push_back(surface->GetVersion());
+        first.m_closedWithOthers = gl::AreClosedTogether(surfaces);
+    }
+    return first.m_closedWithOthers;
 }
 
 void Mesh::Upload(const QORGraphicPrimitive& primitive, Context& context) {

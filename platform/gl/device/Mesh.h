@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/gl/device/Normals.h"
@@ -35,6 +36,9 @@ public:
         return mesh;
     }
     static const QORTessellation& InMemory(const QORGraphicPrimitive& primitive);
+    /// Whether the surfaces enclose a volume together, as `IsClosed` says of one mesh. The answer is kept with the
+    /// first of them until one of them changes.
+    static bool AreClosedTogether(std::span<const QORGraphicPrimitive* const> surfaces);
 
     bool Has(Part part) const { return m_indexCounts[int(part)] > 0; }
     bool HasColours() const { return m_offsets[Colours] != m_offsets[Colours + 1]; }
@@ -66,6 +70,9 @@ private:
     void PointAtVertices(std::uint32_t features) const;
 
     std::vector<Facet> m_facets;  ///< Only of a small closed mesh.
+    /// The versions of the surfaces, this one first, that `AreClosedTogether` last judged.
+    std::vector<std::uint64_t> m_judgedWith;
+    bool m_closedWithOthers = false;
     std::unique_ptr<QORTessellation> m_inMemory;
     Context* m_context = nullptr;
     GLuint m_buffer = 0;

@@ -107,6 +107,23 @@ bool IsClosed(const QORTessellation& shape) {
     return volume > 0 && sides == reversed;
 }
 
+bool AreClosedTogether(std::span<const QORGraphicPrimitive* const> primitives) {
+    QORTessellation whole;
+    for (const QORGraphicPrimitive* primitive : primitives) {
+        QORTessellation part = primitive->Tessellate();
+        if (part.triangles.empty())
+            continue;
+        if ((whole.triangles.size() + part.triangles.size()) / 3 > kMostTrianglesToExamine)
+            return false;
+        PrepareForLighting(part);
+        const auto first = std::uint32_t(whole.vertices.size() / 3);
+        whole.vertices.insert(whole.vertices.end(), part.vertices.begin(), part.vertices.end());
+        for (const std::uint32_t vertex : part.triangles)
+            whole.triangles.push_back(first + vertex);
+    }
+    return IsClosed(whole);
+}
+
 std::vector<Facet> ListFacets(const QORTessellation& shape) {
     std::vector<Facet> facets;
     for (std::size_t i = 0; i < shape.triangles.size(); i += 3) {

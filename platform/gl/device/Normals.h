@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "qor/maths/QORMathVectorf.h"
 
+class QORGraphicPrimitive;
 struct QORTessellation;
 
 namespace qor::gl {
@@ -18,6 +20,8 @@ bool IsFaceted(const QORTessellation& shape);
 
 /// Whether the triangles enclose a volume with their fronts outside, so that from outside no back can be seen.
 bool IsClosed(const QORTessellation& shape);
+/// As `IsClosed` of one shape made of the triangles of all the primitives, each turned as for lighting.
+bool AreClosedTogether(std::span<const QORGraphicPrimitive* const> primitives);
 
 struct Facet {
     std::array<std::uint32_t, 3> corners;

@@ -46,6 +46,7 @@ bool Render::Accepts(const QORExtent& extent) {
 
 void Render::PushReference(QORRep& rep) {
     QORDrawRender::PushReference(rep);
+    m_repIsClosed.reset();
     if (GetExtentFilter() && rep.GetMembers() &&
         m_frustum.Classify(rep.GetExtent(), GetWorldMatrix()) == Frustum::Overlap::Whole) {
         m_whollyInViewAt = GetLevels().size();
@@ -59,6 +60,7 @@ void Render::PopReference() {
         SetExtentFilter(this);
     }
     QORDrawRender::PopReference();
+    m_repIsClosed.reset();
 }
 
 int Render::IsToSmall(const QOR3DBoundingSphere& sphere) {

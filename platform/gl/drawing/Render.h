@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "platform/gl/drawing/DrawList.h"
 #include "platform/gl/drawing/Frustum.h"
@@ -59,7 +60,10 @@ private:
 
     // Into the draw list
     void GatherSurface(QORGraphicPrimitive& primitive);
-    void GatherShadedFaces(Mesh& mesh, Paint paint, Style style, Instance instance);
+    void GatherShadedFaces(const QORGraphicPrimitive& primitive, Mesh& mesh, Paint paint, Style style,
+                           Instance instance);
+    bool IsPartOfClosedRep(const QORGraphicPrimitive& primitive);
+    bool AreSurfacesOfRepClosed();
     void GatherFilledFaces(Mesh& mesh, Style style, const Instance& instance);
     void GatherLines(Mesh& mesh, const Paint& paint);
     Style StartStyle(const Paint& paint) const;
@@ -83,6 +87,9 @@ private:
     bool m_seesOnlyOutsides = false;
     QORViewpoint::Bag m_bag = QORViewpoint::Ordinary;
     const QORRep* m_lastSurfaceRep = nullptr;
+    /// Whether the surfaces of the current rep enclose a volume together; judged at the first that asks.
+    std::optional<bool> m_repIsClosed;
+    std::vector<const QORGraphicPrimitive*> m_surfaces;
     /// The depth, in reps, of the one that was found wholly in view; nothing below it is tested. 0 for none.
     std::size_t m_whollyInViewAt = 0;
 };

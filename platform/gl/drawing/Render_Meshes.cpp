@@ -6,6 +6,7 @@
 #include "qor/scene/QOR3DCylinderGP.h"
 #include "qor/scene/QOR3DPlanarFaceGP.h"
 #include "qor/scene/QORGraphicMaterial.h"
+#include "qor/scene/QORRep.h"
 
 namespace qor::gl {
 namespace {
@@ -90,7 +91,7 @@ void Render::GatherSurface(QORGraphicPrimitive& primitive) {
         m_list.Add(mesh, {.purpose = purpose, .lineWidth = lineWidth, .features = style.features}, instance);
     };
     if (isShaded && isFilled) {
-        GatherShadedFaces(mesh, paint, style, instance);
+        GatherShadedFaces(primitive, mesh, paint, style, instance);
         instance.colour = Darkened(instance.colour);
     } else if (mode & (QORViewMode::HiddenLines | QORViewMode::HiddenRemoval)) {
         add(Purpose::Occluder);
@@ -103,7 +104,8 @@ void Render::GatherSurface(QORGraphicPrimitive& primitive) {
         add(Purpose::Outline, kOutlineWidth);
 }
 
-void Render::GatherShadedFaces(Mesh& mesh, Paint paint, Style style, Instance instance) {
+void Render::GatherShadedFaces(const QORGraphicPrimitive& primitive, Mesh& mesh, Paint paint, Style style,
+                               Instance instance) {
     const bool isBlackedOut = m_view.state.logicalOperation == QORSupport::Clear;
     if (!isBlackedOut && !m_view.state.lightingDisabled)
         style.features |= mesh.IsFaceted() ? Feature::Lit : Feature::Lit | Feature::PerPixel;
@@ -125,9 +127,35 @@ void Render::GatherShadedFaces(Mesh& mesh, Paint paint, Style style, Instance in
         instance.colour.a = std::min(instance.colour.a, kGhostAlpha);
 
     // A mirror turns the triangles round.
-    style.cullsBacks =
-        mesh.IsClosed() && m_seesOnlyOutsides && instance.colour.a == 255 && GetWorldMatrix().GetDeterminant() > 0;
+    style.cullsBacks = m_seesOnlyOutsides && instance.colour.a == 255 && GetWorldMatrix().GetDeterminant() > 0 &&
+                       (mesh.IsClosed() || IsPartOfClosedRep(primitive));
     GatherFilledFaces(mesh, style, instance);
+}
+
+/// A body whose faces differ in colour has a surface for each, none of them closed by itself.
+bool Render::IsPartOfClosedRep(const QORGraphicPrimitive& primitive) {
+    const int element = GetCurrentElement();
+    if (!GetRep() || element < 0 || GetRep()->GetGeomElement(element) != &primitive)
+        return false;
+    if (!m_repIsClosed)
+        m_repIsClosed = AreSurfacesOfRepClosed();
+    return *m_repIsClosed;
+}
+
+/// Surfaces close each other off only while all of them show and hide what lies behind them.
+bool Render::AreSurfacesOfRepClosed() {
+    const Level& level = GetLevels().back();
+    m_surfaces.clear();
+    for (int index = 0; const QORGraphicPrimitive* element = level.rep->GetGeomElement(index); ++index) {
+        if (element->GetDimension() != 2)
+            continue;
+        const QORGraphicAttributeSet* own = level.rep->GetGraphicAttribut(index);
+        const QORGraphicAttributeSet look = (own ? *own : level.rep->GetGraphicAttributeSet()).Under(level.attributes);
+        if (!look.IsVisibleIn(IsShowSpace()) || (look.GetTransparentMode() && look.GetAlpha() < 255))
+            return false;
+        m_surfaces.push_back(element);
+    }
+    return m_surfaces.size() > 1 && Mesh::AreClosedTogether(m_surfaces);
 }
 
 void Render::GatherFilledFaces(Mesh& mesh, Style style, const Instance& instance) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "qor/maths/QORMathConstants.h"
@@ -140,6 +141,28 @@ TEST_F(ModelDrawing, TheInsideOfAClosedShapeShowsFromWithinAndWhereItIsCutOpen) 
     camera.SetProjectionType(QOR3DViewpoint::Perspective);
     camera.SetOrigin({0, 0, 1});
     EXPECT_TRUE(IsShadeOf(ColourAt({0, 0, -4}), kRed));
+}
+
+TEST_F(ModelDrawing, ABodyWithAFaceOfEachColourShowsNoBackUnlessItIsOpen) {
+    const std::array<QORRgba, 6> colours = {kRed, kGreen, kBlue, {255, 255, 0}, {255, 0, 255}, {0, 255, 255}};
+    QORSurfacicRep* box = Add(NewBoxOfSides(colours, 4));
+    const QORMathVectorf sight(-0.3f, -0.4f, -1);
+    camera.Set(QORMathOf - sight * 10, sight, {0, 1, 0});
+    const Picture closed = Draw();
+    for (int back = 3; back < 6; ++back)
+        EXPECT_EQ(closed.CountShadesOf(colours[back]), 0) << back;
+    EXPECT_TRUE(IsShadeOf(closed.At(camera, {0, 0, -2}), kBlue));
+
+    QORGraphicAttributeSet hidden = Coloured(kBlue);
+    hidden.SetShowMode(1);
+    const struct {
+        const char* opening;
+        QORGraphicAttributeSet front;
+    } openings[] = {{"hidden", hidden}, {"clear", Coloured({0, 0, 255, 0})}};
+    for (const auto& [opening, front] : openings) {
+        *box->GeomFaceAttribut(2) = front;
+        EXPECT_TRUE(IsShadeOf(ColourAt({0, 0, -2}), colours[5])) << opening;
+    }
 }
 
 TEST_F(ModelDrawing, OnlyFixedPlanesCutTheSceneInDepth) {
