@@ -7,8 +7,9 @@ namespace qor {
 
 namespace {
 
-/// No extent has it: it marks a leaf that waits for `Refit`.
+/// No extent has these: they mark a leaf that waits for `Refit`, with its child or since that has gone.
 constexpr float kReachOfMoved = -1;
+constexpr float kReachOfRemoved = -2;
 
 }  // namespace
 
@@ -69,20 +70,30 @@ std::uint32_t ChildTree::Add(QORRep& child) {
 
 void ChildTree::Remove(std::uint32_t slot) {
     m_slots[slot] = nullptr;
-    Moved(slot);
+    if (Mark(slot, kReachOfRemoved))
+        m_moved.push_back({slot, nullptr});
 }
 
-void ChildTree::Moved(std::uint32_t slot) {
-    if (slot >= m_leafCount || m_nodes[m_leafCount + slot].reach == kReachOfMoved)
-        return;
-    m_nodes[m_leafCount + slot].reach = kReachOfMoved;
-    m_moved.push_back(slot);
+void ChildTree::Moved(std::uint32_t slot, const QORRep& child) {
+    if (Mark(slot, kReachOfMoved))
+        m_moved.push_back({slot, &child});
+}
+
+bool ChildTree::Mark(std::uint32_t slot, float reach) {
+    if (slot >= m_leafCount)
+        return false;
+    float& mark = m_nodes[m_leafCount + slot].reach;
+    const bool waits = mark == kReachOfMoved || mark == kReachOfRemoved;
+    if (!waits || reach == kReachOfRemoved)
+        mark = reach;
+    return !waits;
 }
 
 void ChildTree::Refit() {
-    for (const std::uint32_t slot : m_moved) {
+    // The children come from the list of changes, which was written just now, and not from the slots.
+    for (const auto [slot, child] : m_moved) {
         std::size_t node = m_leafCount + slot;
-        m_nodes[node] = m_slots[slot] ? m_slots[slot]->GetExtent() : QORExtent();
+        m_nodes[node] = m_nodes[node].reach == kReachOfRemoved ? QORExtent() : child->GetExtent();
         while ((node /= 2) >= kRoot)
             Merge(node);
     }

@@ -93,9 +93,9 @@ void QORRepChildren::RenewHints() const {
     }
 }
 
-void QORRepChildren::ChildMoved(std::uint32_t treeSlot) {
+void QORRepChildren::ChildMoved(const QORRep& child, std::uint32_t treeSlot) {
     if (m_tree)
-        m_tree->Moved(treeSlot);
+        m_tree->Moved(treeSlot, child);
     Changed();
 }
 

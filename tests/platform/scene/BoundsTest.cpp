@@ -159,6 +159,20 @@ TEST_F(Bounds, AFilterFindsExactlyTheRightChildrenOfALargeChangingBagWithFewQues
     EXPECT_LT(probe.questions / kSteps, 200);
 }
 
+TEST_F(Bounds, ALargeBagLeavesOutAChildThatMovedAndWentBeforeTheNextQuestion) {
+    std::vector<QOR3DBagRep*> bags;
+    for (int index = 0; index < 40; ++index)
+        bags.push_back(&Add(NewBagAt({3.f * index, 0, 0}, NewSquareRep())));
+    root.GetExtent();
+
+    bags.back()->SetMatrix(QOR4x4Matrix::Translation({1000, 0, 0}));
+    bags.back()->Destroy();
+    bags.front()->SetMatrix(QOR4x4Matrix::Translation({-50, 0, 0}));
+
+    EXPECT_TRUE(Near(root.GetExtent().box.min, {-51, -1, 0}));
+    EXPECT_TRUE(Near(root.GetExtent().box.max, {115, 1, 0}));
+}
+
 TEST_F(Bounds, TheBoxRenderMeasuresShownGeometryAfterItsTransformation) {
     Add(NewBagAt({0, 0, 10}, new QOR3DCylinderRep({0, 0, 0}, {0, 0, 4}, 1)));
     Add(NewSquareRep()).SetShowMode(1);

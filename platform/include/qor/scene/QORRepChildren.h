@@ -61,7 +61,7 @@ private:
     QORRep* GetLast() const;
     std::size_t Locate(const QORRep& child, std::size_t hint) const;
     void RenewHints() const;
-    void ChildMoved(std::uint32_t treeSlot);
+    void ChildMoved(const QORRep& child, std::uint32_t treeSlot);
     void Changed();
     bool IsLarge() const;
     qor::ChildTree& GetFittedTree() const;
