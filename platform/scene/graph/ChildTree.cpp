@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace qor {
 
@@ -57,9 +58,12 @@ void ChildTree::Build(std::size_t node, std::span<Item> items) {
     Merge(node);
 }
 
-void ChildTree::Merge(std::size_t node) {
-    m_nodes[node] = m_nodes[2 * node];
-    m_nodes[node] += m_nodes[2 * node + 1];
+bool ChildTree::Merge(std::size_t node) {
+    QORExtent merged = m_nodes[2 * node];
+    merged += m_nodes[2 * node + 1];
+    const bool changed = std::memcmp(&merged, &m_nodes[node], sizeof merged) != 0;
+    m_nodes[node] = merged;
+    return changed;
 }
 
 std::uint32_t ChildTree::Add(QORRep& child) {
@@ -94,8 +98,11 @@ void ChildTree::Refit() {
     for (const auto [slot, child] : m_moved) {
         std::size_t node = m_leafCount + slot;
         m_nodes[node] = m_nodes[node].reach == kReachOfRemoved ? QORExtent() : child->GetExtent();
-        while ((node /= 2) >= kRoot)
-            Merge(node);
+        while ((node /= 2) >= kRoot) {
+            // Above a node that comes out the same nothing changes; another slot's way up sees to what it changed.
+            if (!Merge(node))
+                break;
+        }
     }
     m_moveCount += m_moved.size();
     m_reshuffled = m_moveCount > m_leafCount / 8;

@@ -55,7 +55,8 @@ private:
     static constexpr std::size_t kWearPerLeaf = 32;
 
     void Build(std::size_t node, std::span<Item> items);
-    void Merge(std::size_t node);
+    /// Whether the node's extent has changed, bit for bit.
+    bool Merge(std::size_t node);
     /// Marks the slot's leaf as waiting for `Refit`, unless it is already.
     bool Mark(std::uint32_t slot, float reach);
 
