@@ -57,7 +57,7 @@ private:
     void Build(std::size_t node, std::span<Item> items);
     /// Whether the node's extent has changed, bit for bit.
     bool Merge(std::size_t node);
-    /// Marks the slot's leaf as waiting for `Refit`, unless it is already.
+    /// Marks the slot's leaf as waiting for `Refit`; a removal overrides a move. Whether it was not waiting yet.
     bool Mark(std::uint32_t slot, float reach);
 
     template <class Visitor>
