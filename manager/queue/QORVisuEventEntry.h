@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <utility>
-#include <vector>
 
 #include "qor/contract/QORModelEntityNotification.h"
 #include "qor/system/QORRef.h"
+#include "qor/system/QORSysAllocator.h"
 
 /// One notification in the visu-event queue.
 class QORVisuEventEntry : public QORBaseUnknown {
@@ -23,6 +23,6 @@ public:
     const int sourceId;
     const QORRef<QORModelNotification> clone;
     QORWeak<QORBaseUnknown> watchedObject;  ///< Only for a draw-mode change, which may outwait its object.
-    std::vector<int> callbacks;
+    qor::PooledVector<int> callbacks;
     std::size_t delivered = 0;
 };

@@ -7,6 +7,7 @@
 #include "qor/manager/QORFifo.h"
 #include "qor/system/QORMetaClass.h"
 #include "qor/system/QORRef.h"
+#include "qor/system/QORSysAllocator.h"
 
 class QORModelNotification;
 class QORVisuEventEntry;
@@ -48,12 +49,14 @@ public:
 private:
     /// An address alone may be that of an earlier, dead notification.
     using Identity = std::pair<const QORModelNotification*, int>;
+    using Waiting = std::map<Identity, QORVisuEventEntry*, std::less<>,
+                             qor::PoolAllocator<std::pair<const Identity, QORVisuEventEntry*>>>;
 
     bool OpenNextEntry();
     bool HasCurrentEntry() const;
 
     QORFifo m_entries;  ///< One reference on each.
-    std::map<Identity, QORVisuEventEntry*> m_waiting;
+    Waiting m_waiting;
     QORRef<QORVisuEventEntry> m_opened;
     std::string m_openedObjectClass;  ///< As text, since the object may die before anybody asks.
 };

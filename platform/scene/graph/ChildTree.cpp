@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace qor {
 
 namespace {
 
-/// No extent has it: it marks a leaf that waits for `Refit`.
+/// No extent has these: they mark a leaf that waits for `Refit`, with its child or since that has gone.
 constexpr float kReachOfMoved = -1;
+constexpr float kReachOfRemoved = -2;
 
 }  // namespace
 
@@ -56,9 +58,12 @@ void ChildTree::Build(std::size_t node, std::span<Item> items) {
     Merge(node);
 }
 
-void ChildTree::Merge(std::size_t node) {
-    m_nodes[node] = m_nodes[2 * node];
-    m_nodes[node] += m_nodes[2 * node + 1];
+bool ChildTree::Merge(std::size_t node) {
+    QORExtent merged = m_nodes[2 * node];
+    merged += m_nodes[2 * node + 1];
+    const bool changed = std::memcmp(&merged, &m_nodes[node], sizeof merged) != 0;
+    m_nodes[node] = merged;
+    return changed;
 }
 
 std::uint32_t ChildTree::Add(QORRep& child) {
@@ -69,22 +74,35 @@ std::uint32_t ChildTree::Add(QORRep& child) {
 
 void ChildTree::Remove(std::uint32_t slot) {
     m_slots[slot] = nullptr;
-    Moved(slot);
+    if (Mark(slot, kReachOfRemoved))
+        m_moved.push_back({slot, nullptr});
 }
 
-void ChildTree::Moved(std::uint32_t slot) {
-    if (slot >= m_leafCount || m_nodes[m_leafCount + slot].reach == kReachOfMoved)
-        return;
-    m_nodes[m_leafCount + slot].reach = kReachOfMoved;
-    m_moved.push_back(slot);
+void ChildTree::Moved(std::uint32_t slot, const QORRep& child) {
+    if (Mark(slot, kReachOfMoved))
+        m_moved.push_back({slot, &child});
+}
+
+bool ChildTree::Mark(std::uint32_t slot, float reach) {
+    if (slot >= m_leafCount)
+        return false;
+    float& mark = m_nodes[m_leafCount + slot].reach;
+    const bool waits = mark == kReachOfMoved || mark == kReachOfRemoved;
+    if (!waits || reach == kReachOfRemoved)
+        mark = reach;
+    return !waits;
 }
 
 void ChildTree::Refit() {
-    for (const std::uint32_t slot : m_moved) {
+    // The children come from the list of changes, which was written just now, and not from the slots.
+    for (const auto [slot, child] : m_moved) {
         std::size_t node = m_leafCount + slot;
-        m_nodes[node] = m_slots[slot] ? m_slots[slot]->GetExtent() : QORExtent();
-        while ((node /= 2) >= kRoot)
-            Merge(node);
+        m_nodes[node] = m_nodes[node].reach == kReachOfRemoved ? QORExtent() : child->GetExtent();
+        while ((node /= 2) >= kRoot) {
+            // Above a node that comes out the same nothing changes; another slot's way up sees to what it changed.
+            if (!Merge(node))
+                break;
+        }
     }
     m_moveCount += m_moved.size();
     m_reshuffled = m_moveCount > m_leafCount / 8;

@@ -26,7 +26,7 @@ public:
     /// Answers the child's slot.
     std::uint32_t Add(QORRep& child);
     void Remove(std::uint32_t slot);
-    void Moved(std::uint32_t slot);
+    void Moved(std::uint32_t slot, const QORRep& child);
     /// Takes the changes into account; the two operations below need it.
     void Refit();
 
@@ -44,13 +44,21 @@ public:
 
 private:
     struct Item;
+    /// A slot that waits for `Refit`, with its child unless that has gone.
+    struct Change {
+        std::uint32_t slot;
+        const QORRep* child;
+    };
 
     /// Node n has the children 2n and 2n + 1, and slot s is node `m_leafCount` + s.
     static constexpr std::size_t kRoot = 1;
     static constexpr std::size_t kWearPerLeaf = 32;
 
     void Build(std::size_t node, std::span<Item> items);
-    void Merge(std::size_t node);
+    /// Whether the node's extent has changed, bit for bit.
+    bool Merge(std::size_t node);
+    /// Marks the slot's leaf as waiting for `Refit`; a removal overrides a move. Whether it was not waiting yet.
+    bool Mark(std::uint32_t slot, float reach);
 
     template <class Visitor>
     void SearchNode(std::size_t node, QORExtentFilter& filter, Visitor& visit) {
@@ -69,7 +77,7 @@ private:
     std::size_t m_leafCount;
     std::vector<QORRep*> m_slots;
     std::vector<QORExtent> m_nodes;
-    PooledVector<std::uint32_t> m_moved;  ///< The slots that wait for `Refit`, each once.
+    PooledVector<Change> m_moved;  ///< Each slot once.
     std::size_t m_moveCount = 0;
     std::size_t m_wear = 0;
     bool m_reshuffled = false;  ///< So many children have moved that the tree may no longer group neighbours.

@@ -43,7 +43,7 @@ void QORRepChildren::Link(QORRep& child, std::size_t listSlot) {
     QORRep::Link& link = child.AddLink(m_owner);
     link.listSlot = static_cast<std::uint32_t>(listSlot);
     link.treeSlot = m_tree ? m_tree->Add(child) : 0;
-    m_owner.SetInvalid();
+    Changed();
 }
 
 void QORRepChildren::Remove(QORRep& child) {
@@ -56,7 +56,7 @@ void QORRepChildren::Remove(QORRep& child) {
     else if (m_tree)
         m_tree->Remove(link->treeSlot);
     child.RemoveLink(m_owner);
-    m_owner.SetInvalid();
+    Changed();
 
     if (m_searchCost > kSlotsPerHint * m_list.Slots().size())
         RenewHints();
@@ -93,9 +93,14 @@ void QORRepChildren::RenewHints() const {
     }
 }
 
-void QORRepChildren::ChildMoved(std::uint32_t treeSlot) {
+void QORRepChildren::ChildMoved(const QORRep& child, std::uint32_t treeSlot) {
     if (m_tree)
-        m_tree->Moved(treeSlot);
+        m_tree->Moved(treeSlot, child);
+    Changed();
+}
+
+void QORRepChildren::Changed() {
+    m_staleExtent = true;
     m_owner.SetInvalid();
 }
 
@@ -122,9 +127,12 @@ qor::ChildTree& QORRepChildren::GetFittedTree() const {
 QORExtent QORRepChildren::ComputeExtent() const {
     if (IsLarge())
         return GetFittedTree().GetExtent();
-    QORExtent extent;
-    ForEach([&](const QORRep& child) { extent += child.GetExtent(); });
-    return extent;
+    if (m_staleExtent) {
+        m_extent = {};
+        ForEach([this](const QORRep& child) { m_extent += child.GetExtent(); });
+        m_staleExtent = false;
+    }
+    return m_extent;
 }
 
 void QORRepChildren::Draw(QORRender& render, int inside) const {

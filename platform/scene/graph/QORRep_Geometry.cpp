@@ -28,7 +28,7 @@ void QORRep::SetInvalid() {
     m_staleBoundingElement = true;
     for (int index = 0, count = GetNbParents(); index < count; ++index) {
         const Link& link = GetLink(index);
-        link.parent->m_children->ChildMoved(link.treeSlot);
+        link.parent->m_children->ChildMoved(*this, link.treeSlot);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/system/memory/BlockPool.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <mutex>
@@ -109,6 +111,9 @@ BlockPool::Slab& BlockPool::NewSlab(std::size_t blockSize) {
 void BlockPool::AddArena() {
     static_assert(sizeof(Arena) == kArenaSize);
     void* const place = ::operator new (sizeof(Arena), std::align_val_t{alignof(Arena)});
+    // Blocks that are used together lie far apart in the slabs of their sizes: one page table entry for the whole
+    // arena spares a walk of the tables for most of them. Where the system declines, nothing changes.
+    madvise(place, sizeof(Arena), MADV_HUGEPAGE);
     Arena* const arena = new (place) Arena;
     arena->older = std::exchange(m_arenas, arena);
     for (std::size_t index = kSlabsInArena; index-- > 0;) {

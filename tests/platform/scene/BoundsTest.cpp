@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <random>
 
 #include "qor/scene/QOR2DBagRep.h"
@@ -43,6 +44,49 @@ TEST_F(Bounds, FollowAChangeOfASharedRepIntoEveryParent) {
 
     EXPECT_TRUE(Near(root.GetBoundingElement().GetCenter(), {0, 5, 0}));
     EXPECT_TRUE(Near(root.GetExtent().box.min, {-11, 4, 0}));
+}
+
+TEST_F(Bounds, ABagOfAFewChildrenFollowsEveryChangeBeneathItAfterItsOwnMove) {
+    struct Case {
+        const char* change;
+        std::function<void(QOR3DBagRep& bag, QOR3DBagRep& inner)> make;
+        QORMathPointf min, max;
+    };
+    const Case cases[] = {
+        {"none", [](QOR3DBagRep&, QOR3DBagRep&) {}, {99, -1, 5}, {103, 1, 5}},
+        {"a grandchild moves",
+         [](QOR3DBagRep&, QOR3DBagRep& inner) {
+             inner.SetMatrix(QOR4x4Matrix::Translation({2, 4, 0}));
+         },
+         {99, -1, 5},
+         {103, 5, 5}},
+        {"a child comes",
+         [](QOR3DBagRep& bag, QOR3DBagRep&) {
+             bag.AddChild(NewBagAt({-6, 0, 0}, NewSquareRep()));
+         },
+         {93, -1, 5},
+         {103, 1, 5}},
+        {"a child takes the bag as parent",
+         [](QOR3DBagRep& bag, QOR3DBagRep&) {
+             NewBagAt({0, -8, 0}, NewSquareRep())->AddParent(bag);
+         },
+         {99, -9, 5},
+         {103, 1, 5}},
+        {"a child goes", [](QOR3DBagRep&, QOR3DBagRep& inner) { inner.Destroy(); }, {99, -1, 5}, {101, 1, 5}},
+    };
+    for (const auto& [change, make, min, max] : cases) {
+        auto& top = Add(new QOR3DBagRep);
+        auto& bag = Add(NewBagAt({100, 0, 0}, NewSquareRep()), &top);
+        auto& inner = Add(NewBagAt({2, 0, 0}, NewSquareRep()), &bag);
+        top.GetExtent();
+        bag.SetMatrix(QOR4x4Matrix::Translation({100, 0, 5}));
+        top.GetExtent();
+
+        make(bag, inner);
+
+        EXPECT_TRUE(Near(top.GetExtent().box.min, min)) << change;
+        EXPECT_TRUE(Near(top.GetExtent().box.max, max)) << change;
+    }
 }
 
 TEST_F(Bounds, EachSpaceIsFramedAroundWhatItShows) {
@@ -113,6 +157,20 @@ TEST_F(Bounds, AFilterFindsExactlyTheRightChildrenOfALargeChangingBagWithFewQues
         ASSERT_THAT(recorder.RepsOf(root), testing::UnorderedElementsAreArray(expected)) << step;
     }
     EXPECT_LT(probe.questions / kSteps, 200);
+}
+
+TEST_F(Bounds, ALargeBagLeavesOutAChildThatMovedAndWentBeforeTheNextQuestion) {
+    std::vector<QOR3DBagRep*> bags;
+    for (int index = 0; index < 40; ++index)
+        bags.push_back(&Add(NewBagAt({3.f * index, 0, 0}, NewSquareRep())));
+    root.GetExtent();
+
+    bags.back()->SetMatrix(QOR4x4Matrix::Translation({1000, 0, 0}));
+    bags.back()->Destroy();
+    bags.front()->SetMatrix(QOR4x4Matrix::Translation({-50, 0, 0}));
+
+    EXPECT_TRUE(Near(root.GetExtent().box.min, {-51, -1, 0}));
+    EXPECT_TRUE(Near(root.GetExtent().box.max, {115, 1, 0}));
 }
 
 TEST_F(Bounds, TheBoxRenderMeasuresShownGeometryAfterItsTransformation) {

@@ -30,7 +30,8 @@ public:
         }
     }
 
-    /// The union of the children's extents.
+    /// The union of the children's extents. That of a few children is kept until one of them moves, comes or goes, so
+    /// that a bag that moves itself does not visit them again.
     QORExtent ComputeExtent() const;
 
     /// Draws the children in order, under the render's current matrix. Those that the render's extent filter rejects
@@ -60,7 +61,8 @@ private:
     QORRep* GetLast() const;
     std::size_t Locate(const QORRep& child, std::size_t hint) const;
     void RenewHints() const;
-    void ChildMoved(std::uint32_t treeSlot);
+    void ChildMoved(const QORRep& child, std::uint32_t treeSlot);
+    void Changed();
     bool IsLarge() const;
     qor::ChildTree& GetFittedTree() const;
 
@@ -68,4 +70,6 @@ private:
     list<QORRep> m_list;
     mutable std::unique_ptr<qor::ChildTree> m_tree;
     mutable std::uint32_t m_searchCost = 0;
+    mutable bool m_staleExtent = true;
+    mutable QORExtent m_extent;  ///< That of a few children, unless it is stale.
 };
