@@ -77,6 +77,15 @@ QORRef<QORNotification> ButtonOf(QORViewer& viewer) {
     return event;
 }
 
+/// An event that carries a placement, from the viewer's device that `device` gives; `place` is its setter.
+template <class Event, auto device, auto place>
+QORRef<QORNotification> PlacedBy(QORViewer& viewer) {
+    auto event = QORMake<Event>();
+    event->SetDevice(&(viewer.*device)());
+    ((*event).*place)(QOR4x4Matrix::Translation({1, 0, 0}));
+    return event;
+}
+
 const Recordable kRecordables[] = {
     {"key",
      [](QORViewer&) -> QORRef<QORNotification> {
@@ -98,21 +107,9 @@ const Recordable kRecordables[] = {
     {"release", ButtonOf<QORReleaseEvent>},
     {"double click", ButtonOf<QORDoubleClick>},
     {"update", [](QORViewer&) -> QORRef<QORNotification> { return QORMake<QORUpdateEvent>(); }, 2 * sizeof(int)},
-    {"position",
-     [](QORViewer& viewer) -> QORRef<QORNotification> {
-         auto position = QORMake<QORPositionEvent>();
-         position->SetDevice(&viewer.GetPositionDevice());
-         position->SetModelMatrix(QOR4x4Matrix::Translation({1, 0, 0}));
-         return position;
-     }},
-    {"increment",
-     [](QORViewer& viewer) -> QORRef<QORNotification> {
-         auto increment = QORMake<QORIncrementEvent>();
-         increment->SetDevice(&viewer.GetSpaceDevice());
-         increment->SetMatrix(QOR4x4Matrix::Translation({3, 0, 0}));
-         return increment;
-     },
-     0, 2 * sizeof(float)},
+    {"position", PlacedBy<QORPositionEvent, &QORViewer::GetPositionDevice, &QORPositionEvent::SetModelMatrix>},
+    {"increment", PlacedBy<QORIncrementEvent, &QORViewer::GetSpaceDevice, &QORIncrementEvent::SetMatrix>, 0,
+     2 * sizeof(float)},
 };
 
 TEST(Record, ARecordThatIsCutShortChangesNothing) {
