@@ -106,8 +106,9 @@ QORDlgWindow* MakeDrillPanel(QORDlgDocument& document, QOR3DViewer& viewer) {
     auto* panel = document.Add<QORDrillPanel>(&viewer, "Drill");
     float width = 0, height = 0;
     viewer.GetGraphicSize(&width, &height);
+    constexpr float kPickSide = 1;  // pixels
     QORPickPathList picked;
-    viewer.GetVizViewer()->Pick(QORPickAll, width / 2, height / 2, 1, 1, picked);
+    viewer.GetVizViewer()->Pick(QORPickAll, width / 2, height / 2, kPickSide, kPickSide, picked);
     if (!picked.IsEmpty())
         panel->UpdateDrillView(*picked.begin());
     return panel;

@@ -17,6 +17,9 @@ constexpr std::uint8_t kOutlineWidth = 3;
 constexpr std::uint8_t kHiddenLineType = 2;
 /// The alpha of all faces in the transparent view mode.
 constexpr std::uint8_t kGhostAlpha = 110;
+constexpr std::uint8_t kOpaque = 255;
+/// The dimension of a primitive that has faces.
+constexpr int kSurface = 2;
 
 QORRgba Darkened(QORRgba colour) {
     return {std::uint8_t(colour.r * 2 / 5), std::uint8_t(colour.g * 2 / 5), std::uint8_t(colour.b * 2 / 5), colour.a};
@@ -80,7 +83,7 @@ void Render::GatherSurface(QORGraphicPrimitive& primitive) {
     Instance instance = MakeInstance(paint.colour);
     if (m_goal == Goal::Depths) {
         style.features |= Feature::LinearDepth;
-        if (paint.colour.a == 255 && (mode & QORViewMode::NeedingFaces))
+        if (paint.colour.a == kOpaque && (mode & QORViewMode::NeedingFaces))
             m_list.Add(mesh, style, instance);
         return;
     }
@@ -99,7 +102,7 @@ void Render::GatherSurface(QORGraphicPrimitive& primitive) {
     if (isShaded && (!isFilled || (mode & QORViewMode::Polygons)))
         add(Purpose::Facets);
     // An outline needs its faces to hide what is behind them.
-    const bool isSeeThrough = isShaded && (paint.colour.a < 255 || (mode & QORViewMode::Transparent));
+    const bool isSeeThrough = isShaded && (paint.colour.a < kOpaque || (mode & QORViewMode::Transparent));
     if ((mode & QORViewMode::Outline) && !isSeeThrough)
         add(Purpose::Outline, kOutlineWidth);
 }
@@ -116,7 +119,7 @@ void Render::GatherShadedFaces(const QORGraphicPrimitive& primitive, Mesh& mesh,
         material && !paint.isSignal && ViewMode(QORViewMode::Material)) {
         const QORGraphicMaterial::Parameters& given = material->GetParameters();
         instance.colour = QORRgba::FromFloats(given.diffuse[0], given.diffuse[1], given.diffuse[2],
-                                              given.opacity * paint.colour.a / 255);
+                                              given.opacity * paint.colour.a / kOpaque);
         style.material = material;
         if (material->GetTextureImage() && mesh.HasTextureCoordinates())
             style.features |= Feature::Textured;
@@ -127,7 +130,7 @@ void Render::GatherShadedFaces(const QORGraphicPrimitive& primitive, Mesh& mesh,
         instance.colour.a = std::min(instance.colour.a, kGhostAlpha);
 
     // A mirror turns the triangles round.
-    style.cullsBacks = m_seesOnlyOutsides && instance.colour.a == 255 && GetWorldMatrix().GetDeterminant() > 0 &&
+    style.cullsBacks = m_seesOnlyOutsides && instance.colour.a == kOpaque && GetWorldMatrix().GetDeterminant() > 0 &&
                        (mesh.IsClosed() || IsPartOfClosedRep(primitive));
     GatherFilledFaces(mesh, style, instance);
 }
@@ -147,11 +150,11 @@ bool Render::AreSurfacesOfRepClosed() {
     const Level& level = GetLevels().back();
     m_surfaces.clear();
     for (int index = 0; const QORGraphicPrimitive* element = level.rep->GetGeomElement(index); ++index) {
-        if (element->GetDimension() != 2)
+        if (element->GetDimension() != kSurface)
             continue;
         const QORGraphicAttributeSet* own = level.rep->GetGraphicAttribut(index);
         const QORGraphicAttributeSet look = (own ? *own : level.rep->GetGraphicAttributeSet()).Under(level.attributes);
-        if (!look.IsVisibleIn(IsShowSpace()) || (look.GetTransparentMode() && look.GetAlpha() < 255))
+        if (!look.IsVisibleIn(IsShowSpace()) || (look.GetTransparentMode() && look.GetAlpha() < kOpaque))
             return false;
         m_surfaces.push_back(element);
     }
@@ -161,9 +164,9 @@ bool Render::AreSurfacesOfRepClosed() {
 void Render::GatherFilledFaces(Mesh& mesh, Style style, const Instance& instance) {
     if (instance.colour.a == 0)
         return;
-    if (instance.colour.a < 255 && m_view.state.transparencyMode == QORSupport::ScreenDoor) {
+    if (instance.colour.a < kOpaque && m_view.state.transparencyMode == QORSupport::ScreenDoor) {
         style.features |= Feature::ScreenDoor;
-    } else if (instance.colour.a < 255) {
+    } else if (instance.colour.a < kOpaque) {
         style.features |= Feature::Blended;
         style.purpose = Purpose::SeeThroughFaces;
     }
@@ -179,7 +182,7 @@ void Render::GatherLines(Mesh& mesh, const Paint& paint) {
     Style style = StartStyle(paint);
     style.purpose = ViewMode(QORViewMode::LineOnLine) ? Purpose::LinesOnTop : Purpose::Lines;
     style.lineWidth = std::uint8_t(pen.width);
-    if (pen.colour.a < 255)
+    if (pen.colour.a < kOpaque)
         style.features |= Feature::Blended;
     if (pen.dashes.pattern != QORLineType().pattern) {
         style.features |= Feature::Dashed;
