@@ -2,7 +2,7 @@
 
 #include <sys/mman.h>
 
-#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <mutex>
 #include <new>
@@ -17,25 +17,29 @@ constexpr std::size_t kSlabSize = 32 * 1024;
 constexpr std::size_t kArenaSize = 2 * 1024 * 1024;
 constexpr std::size_t kSlabsInArena = kArenaSize / kSlabSize - 1;
 
+using SlabSet = std::uint64_t;
+using ClassSet = std::uint32_t;
+
+template <class Set>
+constexpr Set Bit(std::size_t index) {
+    return Set{1} << index;
+}
+
 struct FreeBlock {
     FreeBlock* next;
 };
 
 }  // namespace
 
-/// The state of one slab. It is in one list at most: that of its size while it has room, or that of the empty ones.
+/// The state of one slab: how far it has been cut, and the blocks of each size that it has been given back.
 struct BlockPool::Slab {
-    bool IsFull() const { return !freed && uncut + blockSize > kSlabSize; }
+    static_assert(kSizeClasses <= 8 * sizeof(ClassSet));
 
-    void* Take() {
+    bool HasRoomFor(std::size_t blockSize) const { return uncut + blockSize <= kSlabSize; }
+
+    void* Cut(std::size_t blockSize) {
         ++blocksInUse;
-        return freed ? static_cast<void*>(std::exchange(freed, freed->next))
-                     : memory + std::exchange(uncut, uncut + blockSize);
-    }
-
-    void GiveBack(void* block) {
-        --blocksInUse;
-        freed = new (block) FreeBlock{freed};
+        return memory + std::exchange(uncut, uncut + blockSize);
     }
 
     void Join(Slab*& first) {
@@ -52,67 +56,120 @@ struct BlockPool::Slab {
     }
 
     std::byte* memory = nullptr;
-    std::size_t blockSize = 0;
     std::size_t uncut = 0;  ///< Where the part begins that has never been handed out.
     std::size_t blocksInUse = 0;
-    FreeBlock* freed = nullptr;
-    Slab* previous = nullptr;
+    ClassSet classesFreed = 0;  ///< Those whose list below is not empty.
+    std::array<FreeBlock*, kSizeClasses> freed{};
+    Slab* previous = nullptr;  ///< In the list of empty slabs.
     Slab* next = nullptr;
 };
 
 /// The states lie together, and not each at the head of its slab, where they would all compete for one place in the
 /// cache.
 struct alignas(kArenaSize) BlockPool::Arena {
-    static Slab& SlabOf(void* block) {
-        const std::size_t offset = reinterpret_cast<std::uintptr_t>(block) % kArenaSize;
-        Arena& arena = *reinterpret_cast<Arena*>(static_cast<std::byte*>(block) - offset);
-        return arena.slabs[(offset - offsetof(Arena, memory)) / kSlabSize];
+    static_assert(kSlabsInArena <= 8 * sizeof(SlabSet));
+
+    static Arena& Of(const void* block) {
+        return *reinterpret_cast<Arena*>(reinterpret_cast<std::uintptr_t>(block) / kArenaSize * kArenaSize);
+    }
+    std::size_t IndexOf(const void* block) const {
+        return static_cast<std::size_t>(static_cast<const std::byte*>(block) - memory[0]) / kSlabSize;
     }
 
-    Arena* older;
+    /// Into the list of the arenas that hold freed blocks of the class.
+    void Join(Arena*& first, std::size_t sizeClass) {
+        previousWithFreed[sizeClass] = nullptr;
+        nextWithFreed[sizeClass] = std::exchange(first, this);
+        if (Arena* next = nextWithFreed[sizeClass])
+            next->previousWithFreed[sizeClass] = this;
+    }
+
+    void Leave(Arena*& first, std::size_t sizeClass) {
+        Arena* const previous = previousWithFreed[sizeClass];
+        Arena* const next = nextWithFreed[sizeClass];
+        (previous ? previous->nextWithFreed[sizeClass] : first) = next;
+        if (next)
+            next->previousWithFreed[sizeClass] = previous;
+    }
+
+    Arena* older = nullptr;
+    std::array<SlabSet, kSizeClasses> slabsWithFreed{};  ///< By class, the slabs whose list of that class is not empty.
+    std::array<Arena*, kSizeClasses> previousWithFreed{};
+    std::array<Arena*, kSizeClasses> nextWithFreed{};
     Slab slabs[kSlabsInArena];
     alignas(kSlabSize) std::byte memory[kSlabsInArena][kSlabSize];
 };
 
 void* BlockPool::Take(std::size_t size) {
-    const std::size_t blockSize = std::max(kSizeStep, (size + kSizeStep - 1) / kSizeStep * kSizeStep);
+    const std::size_t sizeClass = ClassOf(size);
+    const std::size_t blockSize = (sizeClass + 1) * kSizeStep;
     const std::lock_guard lock(m_lock);
-    Slab*& withRoom = SlabsWithRoom(blockSize);
-    if (!withRoom)
-        NewSlab(blockSize).Join(withRoom);
-    Slab& slab = *withRoom;
-    void* const block = slab.Take();
-    if (slab.IsFull())
-        slab.Leave(withRoom);
+    if (m_arenasWithFreed[sizeClass])
+        return TakeFreed(sizeClass);
+    if (!m_cutting || !m_cutting->HasRoomFor(blockSize))
+        m_cutting = &NewSlab();
+    return m_cutting->Cut(blockSize);
+}
+
+void* BlockPool::TakeFreed(std::size_t sizeClass) {
+    Arena& arena = *m_arenasWithFreed[sizeClass];
+    const auto index = static_cast<std::size_t>(std::countr_zero(arena.slabsWithFreed[sizeClass]));
+    Slab& slab = arena.slabs[index];
+    FreeBlock* const block = std::exchange(slab.freed[sizeClass], slab.freed[sizeClass]->next);
+    ++slab.blocksInUse;
+    if (!slab.freed[sizeClass]) {
+        slab.classesFreed &= ~Bit<ClassSet>(sizeClass);
+        if ((arena.slabsWithFreed[sizeClass] &= ~Bit<SlabSet>(index)) == 0)
+            arena.Leave(m_arenasWithFreed[sizeClass], sizeClass);
+    }
     return block;
 }
 
-void BlockPool::GiveBack(void* block) noexcept {
-    Slab& slab = Arena::SlabOf(block);
+void BlockPool::GiveBack(void* block, std::size_t size) noexcept {
+    const std::size_t sizeClass = ClassOf(size);
+    Arena& arena = Arena::Of(block);
+    const std::size_t index = arena.IndexOf(block);
+    Slab& slab = arena.slabs[index];
     const std::lock_guard lock(m_lock);
-    Slab*& withRoom = SlabsWithRoom(slab.blockSize);
-    if (slab.IsFull())
-        slab.Join(withRoom);
-    slab.GiveBack(block);
-    if (slab.blocksInUse == 0) {
-        slab.Leave(withRoom);
-        slab.Join(m_emptySlabs);
+    if (--slab.blocksInUse == 0)
+        return Empty(slab);
+    if (!slab.freed[sizeClass]) {
+        slab.classesFreed |= Bit<ClassSet>(sizeClass);
+        if (std::exchange(arena.slabsWithFreed[sizeClass], arena.slabsWithFreed[sizeClass] | Bit<SlabSet>(index)) == 0)
+            arena.Join(m_arenasWithFreed[sizeClass], sizeClass);
     }
+    slab.freed[sizeClass] = new (block) FreeBlock{slab.freed[sizeClass]};
 }
 
-BlockPool::Slab& BlockPool::NewSlab(std::size_t blockSize) {
+/// Forgets the slab's freed blocks, so that it is cut afresh.
+void BlockPool::Empty(Slab& slab) {
+    Arena& arena = Arena::Of(slab.memory);
+    const std::size_t index = arena.IndexOf(slab.memory);
+    for (ClassSet classes = slab.classesFreed; classes != 0; classes &= classes - 1) {
+        const auto sizeClass = static_cast<std::size_t>(std::countr_zero(classes));
+        slab.freed[sizeClass] = nullptr;
+        if ((arena.slabsWithFreed[sizeClass] &= ~Bit<SlabSet>(index)) == 0)
+            arena.Leave(m_arenasWithFreed[sizeClass], sizeClass);
+    }
+    slab.classesFreed = 0;
+    slab.uncut = 0;
+    if (&slab != m_cutting)
+        slab.Join(m_emptySlabs);
+}
+
+BlockPool::Slab& BlockPool::NewSlab() {
     if (!m_emptySlabs)
         AddArena();
     Slab& slab = *m_emptySlabs;
     slab.Leave(m_emptySlabs);
-    return slab = {.memory = slab.memory, .blockSize = blockSize};
+    return slab;
 }
 
 void BlockPool::AddArena() {
     static_assert(sizeof(Arena) == kArenaSize);
     void* const place = ::operator new (sizeof(Arena), std::align_val_t{alignof(Arena)});
-    // Blocks that are used together lie far apart in the slabs of their sizes: one page table entry for the whole
-    // arena spares a walk of the tables for most of them. Where the system declines, nothing changes.
+    // The blocks of a large model lie far apart: one page table entry for the whole arena spares a walk of the tables
+    // for most of them. Where the system declines, nothing changes.
     madvise(place, sizeof(Arena), MADV_HUGEPAGE);
     Arena* const arena = new (place) Arena;
     arena->older = std::exchange(m_arenas, arena);

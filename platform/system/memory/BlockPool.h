@@ -20,7 +20,8 @@ private:
     std::atomic_flag m_held;
 };
 
-/// Small blocks, cut from slabs that hold one size each. A slab that has emptied starts afresh with any size, so the
+/// Small blocks, cut from slabs one after another whatever their sizes, so that the parts of an object, made together,
+/// lie together. A block given back serves the next block of its size. A slab that has emptied starts afresh, so the
 /// blocks of a new model lie in order however the last one was freed. It needs no constructor or destructor to run: a
 /// static one serves at any moment in the life of the process.
 class BlockPool {
@@ -29,20 +30,27 @@ public:
 
     /// `size` is `kLargestBlock` at most. The block is aligned like one from `new`.
     void* Take(std::size_t size);
-    void GiveBack(void* block) noexcept;
+    /// `size` is the one that the block was taken with.
+    void GiveBack(void* block, std::size_t size) noexcept;
 
 private:
     struct Arena;
     struct Slab;
 
     static constexpr std::size_t kSizeStep = alignof(std::max_align_t);
+    static constexpr std::size_t kSizeClasses = kLargestBlock / kSizeStep;
 
-    Slab& NewSlab(std::size_t blockSize);
+    static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kSizeStep; }
+
+    void* TakeFreed(std::size_t sizeClass);
+    Slab& NewSlab();
+    void Empty(Slab& slab);
     void AddArena();
-    Slab*& SlabsWithRoom(std::size_t blockSize) { return m_slabsWithRoom[blockSize / kSizeStep]; }
 
     SpinLock m_lock;
-    std::array<Slab*, kLargestBlock / kSizeStep + 1> m_slabsWithRoom{};
+    /// By size class, the arenas that hold blocks of that size given back; each arena knows its slabs that do.
+    std::array<Arena*, kSizeClasses> m_arenasWithFreed{};
+    Slab* m_cutting = nullptr;  ///< Where new blocks are cut.
     Slab* m_emptySlabs = nullptr;
     Arena* m_arenas = nullptr;  ///< Newest first. They are chained so that a leak checker sees them as in use.
 };

@@ -39,7 +39,7 @@ void* QORSysAllocator::operator new(std::size_t size, const std::nothrow_t&) noe
 
 void QORSysAllocator::operator delete(void* block, std::size_t size) noexcept {
     if (block && IsPooled(size))
-        pool.GiveBack(block);
+        pool.GiveBack(block, size);
     else
         ::operator delete(block);
 }

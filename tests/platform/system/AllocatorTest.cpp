@@ -45,7 +45,7 @@ TEST(Allocator, APoolKeepsLiveBlocksApartThroughAnyOrderOfUse) {
         }
         for (std::ranges::shuffle(blocks, random); blocks.size() > left; blocks.pop_back()) {
             ASSERT_EQ(blocks.back().find_first_not_of(char(blocks.back().size())), std::string_view::npos);
-            pool.GiveBack(const_cast<char*>(blocks.back().data()));
+            pool.GiveBack(const_cast<char*>(blocks.back().data()), blocks.back().size());
         }
     }
 }
@@ -57,11 +57,30 @@ TEST(Allocator, WhatOneSizeGaveBackServesAnother) {
         while (blocks.size() < count)
             blocks.insert(pool.Take(size));
         for (void* block : blocks)
-            pool.GiveBack(block);
+            pool.GiveBack(block, size);
         return blocks;
     };
     const std::set<void*> small = useAndGiveBack(32, 8192);
     EXPECT_TRUE(std::ranges::includes(small, useAndGiveBack(64, 4096)));
+}
+
+// The parts of an object are made together and used together.
+TEST(Allocator, BlocksMadeOneAfterAnotherLieTogetherWhateverTheirSizes) {
+    static qor::BlockPool pool;
+    constexpr std::size_t kSizes[] = {24, 200, 1, 512, 16, 100};
+    std::vector<std::byte*> blocks;
+    for (const std::size_t size : kSizes)
+        blocks.push_back(static_cast<std::byte*>(pool.Take(size)));
+    constexpr std::ptrdiff_t kStep = alignof(std::max_align_t);
+    for (std::size_t index = 1; index < blocks.size(); ++index) {
+        const auto size = std::ptrdiff_t(kSizes[index - 1]);
+        EXPECT_EQ(blocks[index] - blocks[index - 1], (size + kStep - 1) / kStep * kStep) << "after a block of " << size;
+    }
+
+    // A block given back serves its own size, and only that one.
+    pool.GiveBack(blocks[1], kSizes[1]);
+    EXPECT_NE(pool.Take(kSizes[2]), blocks[1]);
+    EXPECT_EQ(pool.Take(kSizes[1]), blocks[1]);
 }
 
 TEST(Allocator, ObjectsKeepEveryStandardFormOfNew) {
