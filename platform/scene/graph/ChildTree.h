@@ -75,8 +75,8 @@ private:
     }
 
     std::size_t m_leafCount;
-    std::vector<QORRep*> m_slots;
-    std::vector<QORExtent> m_nodes;
+    PooledVector<QORRep*> m_slots;
+    PooledVector<QORExtent> m_nodes;
     PooledVector<Change> m_moved;  ///< Each slot once.
     std::size_t m_moveCount = 0;
     std::size_t m_wear = 0;

@@ -12,7 +12,7 @@ namespace qor {
 
 namespace {
 
-constexpr std::size_t kSlabSize = 32 * 1024;
+constexpr std::size_t kSlabSize = BlockPool::kLargestBlock;
 /// An arena is aligned to its size, so a block's address tells its arena and its slab.
 constexpr std::size_t kArenaSize = 2 * 1024 * 1024;
 constexpr std::size_t kSlabsInArena = kArenaSize / kSlabSize - 1;
@@ -29,9 +29,15 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+/// 0 for the smallest power of two above the small blocks.
+std::size_t LargeClassOf(std::size_t blockSize) {
+    return static_cast<std::size_t>(std::countr_zero(blockSize / BlockPool::kLargestSmallBlock)) - 1;
+}
+
 }  // namespace
 
-/// The state of one slab: how far it has been cut, and the blocks of each size that it has been given back.
+/// The state of one slab: how far it has been cut, and the blocks that it has been given back, by size if they are
+/// small.
 struct BlockPool::Slab {
     static_assert(kSizeClasses <= 8 * sizeof(ClassSet));
 
@@ -60,7 +66,9 @@ struct BlockPool::Slab {
     std::size_t blocksInUse = 0;
     ClassSet classesFreed = 0;  ///< Those whose list below is not empty.
     std::array<FreeBlock*, kSizeClasses> freed{};
-    Slab* previous = nullptr;  ///< In the list of empty slabs.
+    std::size_t largeSize = 0;  ///< That of every block, in a slab of large ones.
+    FreeBlock* freedLarge = nullptr;
+    Slab* previous = nullptr;  ///< In the list of empty slabs, or in that of the slabs of its large size with room.
     Slab* next = nullptr;
 };
 
@@ -74,6 +82,10 @@ struct alignas(kArenaSize) BlockPool::Arena {
     }
     std::size_t IndexOf(const void* block) const {
         return static_cast<std::size_t>(static_cast<const std::byte*>(block) - memory[0]) / kSlabSize;
+    }
+    static Slab& SlabOf(const void* block) {
+        Arena& arena = Of(block);
+        return arena.slabs[arena.IndexOf(block)];
     }
 
     /// Into the list of the arenas that hold freed blocks of the class.
@@ -101,11 +113,13 @@ struct alignas(kArenaSize) BlockPool::Arena {
 };
 
 void* BlockPool::Take(std::size_t size) {
-    const std::size_t sizeClass = ClassOf(size);
-    const std::size_t blockSize = (sizeClass + 1) * kSizeStep;
     const std::lock_guard lock(m_lock);
+    if (size > kLargestSmallBlock)
+        return TakeLarge(size);
+    const std::size_t sizeClass = ClassOf(size);
     if (m_arenasWithFreed[sizeClass])
         return TakeFreed(sizeClass);
+    const std::size_t blockSize = (sizeClass + 1) * kSizeStep;
     if (!m_cutting || !m_cutting->HasRoomFor(blockSize))
         m_cutting = &NewSlab();
     return m_cutting->Cut(blockSize);
@@ -126,11 +140,18 @@ void* BlockPool::TakeFreed(std::size_t sizeClass) {
 }
 
 void BlockPool::GiveBack(void* block, std::size_t size) noexcept {
+    const std::lock_guard lock(m_lock);
+    if (size > kLargestSmallBlock)
+        GiveBackLarge(block);
+    else
+        GiveBackSmall(block, size);
+}
+
+void BlockPool::GiveBackSmall(void* block, std::size_t size) {
     const std::size_t sizeClass = ClassOf(size);
     Arena& arena = Arena::Of(block);
     const std::size_t index = arena.IndexOf(block);
     Slab& slab = arena.slabs[index];
-    const std::lock_guard lock(m_lock);
     if (--slab.blocksInUse == 0)
         return Empty(slab);
     if (!slab.freed[sizeClass]) {
@@ -155,6 +176,44 @@ void BlockPool::Empty(Slab& slab) {
     slab.uncut = 0;
     if (&slab != m_cutting)
         slab.Join(m_emptySlabs);
+}
+
+void* BlockPool::TakeLarge(std::size_t size) {
+    const std::size_t blockSize = std::bit_ceil(size);
+    Slab*& withRoom = m_largeSlabsWithRoom[LargeClassOf(blockSize)];
+    if (!withRoom) {
+        Slab& fresh = NewSlab();
+        fresh.largeSize = blockSize;
+        fresh.Join(withRoom);
+    }
+    Slab& slab = *withRoom;
+    void* block = nullptr;
+    if (slab.freedLarge) {
+        block = std::exchange(slab.freedLarge, slab.freedLarge->next);
+        ++slab.blocksInUse;
+    } else {
+        block = slab.Cut(blockSize);
+    }
+    if (!slab.freedLarge && !slab.HasRoomFor(blockSize))
+        slab.Leave(withRoom);
+    return block;
+}
+
+void BlockPool::GiveBackLarge(void* block) {
+    Slab& slab = Arena::SlabOf(block);
+    Slab*& withRoom = m_largeSlabsWithRoom[LargeClassOf(slab.largeSize)];
+    const bool wasFull = !slab.freedLarge && !slab.HasRoomFor(slab.largeSize);
+    if (--slab.blocksInUse == 0) {
+        if (!wasFull)
+            slab.Leave(withRoom);
+        slab.largeSize = slab.uncut = 0;
+        slab.freedLarge = nullptr;
+        slab.Join(m_emptySlabs);
+        return;
+    }
+    if (wasFull)
+        slab.Join(withRoom);
+    slab.freedLarge = new (block) FreeBlock{slab.freedLarge};
 }
 
 BlockPool::Slab& BlockPool::NewSlab() {

@@ -38,7 +38,9 @@ TEST(Allocator, APoolKeepsLiveBlocksApartThroughAnyOrderOfUse) {
     std::vector<std::string_view> blocks;
     for (const std::size_t left : {9000, 20, 9000, 0}) {
         while (blocks.size() < 20'000) {
-            const std::size_t size = random() % (qor::BlockPool::kLargestBlock + 1);
+            const std::size_t largest =
+                random() % 16 ? qor::BlockPool::kLargestSmallBlock : qor::BlockPool::kLargestBlock;
+            const std::size_t size = random() % (largest + 1);
             void* block = pool.Take(size);
             ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
             blocks.emplace_back(static_cast<char*>(std::memset(block, char(size), size)), size);
@@ -62,6 +64,9 @@ TEST(Allocator, WhatOneSizeGaveBackServesAnother) {
     };
     const std::set<void*> small = useAndGiveBack(32, 8192);
     EXPECT_TRUE(std::ranges::includes(small, useAndGiveBack(64, 4096)));
+    // The slab that small blocks were last cut from stays theirs.
+    EXPECT_TRUE(std::ranges::includes(small, useAndGiveBack(4096, 7 * 8)));
+    EXPECT_TRUE(std::ranges::includes(small, useAndGiveBack(600, 7 * 32)));
 }
 
 // The parts of an object are made together and used together.
