@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -15,6 +16,7 @@ namespace {
 constexpr std::size_t kSlabSize = BlockPool::kLargestBlock;
 /// An arena is aligned to its size, so a block's address tells its arena and its slab.
 constexpr std::size_t kArenaSize = 2 * 1024 * 1024;
+/// The room of one slab holds the states of the others.
 constexpr std::size_t kSlabsInArena = kArenaSize / kSlabSize - 1;
 
 using SlabSet = std::uint64_t;
@@ -39,7 +41,7 @@ std::size_t LargeClassOf(std::size_t blockSize) {
 /// The state of one slab: how far it has been cut, and the blocks that it has been given back, by size if they are
 /// small.
 struct BlockPool::Slab {
-    static_assert(kSizeClasses <= 8 * sizeof(ClassSet));
+    static_assert(kSizeClasses <= std::numeric_limits<ClassSet>::digits);
 
     bool HasRoomFor(std::size_t blockSize) const { return uncut + blockSize <= kSlabSize; }
 
@@ -75,7 +77,7 @@ struct BlockPool::Slab {
 /// The states lie together, and not each at the head of its slab, where they would all compete for one place in the
 /// cache.
 struct alignas(kArenaSize) BlockPool::Arena {
-    static_assert(kSlabsInArena <= 8 * sizeof(SlabSet));
+    static_assert(kSlabsInArena <= std::numeric_limits<SlabSet>::digits);
 
     static Arena& Of(const void* block) {
         return *reinterpret_cast<Arena*>(reinterpret_cast<std::uintptr_t>(block) / kArenaSize * kArenaSize);

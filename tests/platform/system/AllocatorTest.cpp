@@ -34,12 +34,13 @@ TEST(Allocator, BlocksOfEverySizeAreAlignedAndApart) {
 // The allocator passes its pool by under a sanitizer, so one is tried directly.
 TEST(Allocator, APoolKeepsLiveBlocksApartThroughAnyOrderOfUse) {
     static qor::BlockPool pool;
+    constexpr unsigned kOneLargeIn = 16;
     std::mt19937 random(1);
     std::vector<std::string_view> blocks;
     for (const std::size_t left : {9000, 20, 9000, 0}) {
         while (blocks.size() < 20'000) {
             const std::size_t largest =
-                random() % 16 ? qor::BlockPool::kLargestSmallBlock : qor::BlockPool::kLargestBlock;
+                random() % kOneLargeIn ? qor::BlockPool::kLargestSmallBlock : qor::BlockPool::kLargestBlock;
             const std::size_t size = random() % (largest + 1);
             void* block = pool.Take(size);
             ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
@@ -62,11 +63,13 @@ TEST(Allocator, WhatOneSizeGaveBackServesAnother) {
             pool.GiveBack(block, size);
         return blocks;
     };
-    const std::set<void*> small = useAndGiveBack(32, 8192);
-    EXPECT_TRUE(std::ranges::includes(small, useAndGiveBack(64, 4096)));
-    // The slab that small blocks were last cut from stays theirs.
-    EXPECT_TRUE(std::ranges::includes(small, useAndGiveBack(4096, 7 * 8)));
-    EXPECT_TRUE(std::ranges::includes(small, useAndGiveBack(600, 7 * 32)));
+    constexpr std::size_t kSlab = qor::BlockPool::kLargestBlock;
+    constexpr std::size_t kSlabs = 8;
+    const std::set<void*> small = useAndGiveBack(32, kSlabs * kSlab / 32);
+    EXPECT_TRUE(std::ranges::includes(small, useAndGiveBack(64, kSlabs * kSlab / 64)));
+    // The slab that small blocks were last cut from stays theirs; a block of 600 takes the room of 1024.
+    EXPECT_TRUE(std::ranges::includes(small, useAndGiveBack(4096, (kSlabs - 1) * kSlab / 4096)));
+    EXPECT_TRUE(std::ranges::includes(small, useAndGiveBack(600, (kSlabs - 1) * kSlab / 1024)));
 }
 
 // The parts of an object are made together and used together.
