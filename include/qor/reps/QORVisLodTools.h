@@ -24,7 +24,9 @@ QOR_VIS_API int QORVisIsLod(char* buffer, int size);
 QOR_VIS_API float QORVisGetSag(QORRep* rep);
 QOR_VIS_API float QORVisGetSag(char* buffer, int size);
 
-/// One answer for each buffer; null without buffers. Each is trusted to be as long as it says.
+/// One answer for each buffer; null without buffers. The caller guarantees of each buffer what the form of `QORReadMbx`
+/// without sizes requires: a buffer cut short after "QMBX" is read beyond its end. Bytes from outside go to the forms
+/// with a size.
 QOR_VIS_API void QORVisIsLod(char** buffers, int count, int*& results);
 QOR_VIS_API void QORVisGetSag(char** buffers, int count, float*& sags);
 

@@ -55,8 +55,10 @@ private:
 QOR_PLATFORM_API QORRep* QORReadMbx(const char* buffer, int size);
 /// `header` is null when the result is.
 QOR_PLATFORM_API QORRep* QORReadMbxWithHeader(const char* buffer, int size, QORRef<QORMbxHeader>& header);
-/// One scene or null for each buffer. Without sizes, a buffer that starts like ours is TRUSTED to be as long as it
-/// says.
+/// One scene or null for each buffer. Without sizes nothing can be checked, so the CALLER GUARANTEES of each buffer
+/// that is not null: one that starts with "QMBX" holds the length word that follows and at least as many bytes as that
+/// word says; any other can be read up to its first byte that differs from "QMBX". A buffer cut short after "QMBX"
+/// is read beyond its end. Readers of bytes from outside use `QORReadMbx(buffer, size)`.
 QOR_PLATFORM_API std::vector<QORRep*> QORReadMbx(const char* const* buffers, int count);
 
 /// Answers 0 and a buffer that the caller gives to `free`. Answers 1, null and 0 for a null rep, an unknown version, a
