@@ -1,9 +1,14 @@
 // What becomes reps: VRML files, facets and polygons, and MBX buffers.
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <functional>
+#include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "qor/input/QORPickPathList.h"
@@ -11,9 +16,11 @@
 #include "qor/reps/QORVisLodTools.h"
 #include "qor/reps/QORVisMapping.h"
 #include "qor/reps/QORVrml.h"
+#include "qor/reps/QORVrmlSettings.h"
 #include "qor/scene/QOR3DLodRep.h"
 #include "qor/scene/QOR3DPointRep.h"
 #include "qor/scene/QOR3DPolylineGP.h"
+#include "qor/scene/QORRepRender.h"
 #include "qor/scene/QORSurfacicRep.h"
 #include "tests/fuzz/Target.h"
 #include "tests/support/MbxBuffer.h"
@@ -24,44 +31,127 @@ namespace {
 
 using namespace test;
 
-double CountInstances(const QORRep& rep, std::unordered_map<const QORRep*, double>& known) {
-    double& count = known[&rep];
-    if (count == 0) {
-        count = 1;
-        if (const list<QORRep>* const children = rep.GetChildren()) {
-            for (const QORRep* child : *children)
-                count += CountInstances(*child, known);
+constexpr float kFar = std::numeric_limits<float>::infinity();
+constexpr std::array<float, 6> kNoBox = {kFar, kFar, kFar, -kFar, -kFar, -kFar};
+
+/// What a scene shows, in the coordinates of its root: every primitive as often as it is drawn, and the triangles and
+/// segments of each primitive where it is drawn first. Two scenes that differ in any of these are not the same.
+struct Census : QORRepRender {
+    struct Drawing {
+        std::size_t primitive;  ///< The rank of the primitive among those drawn, which tells what is shared.
+        unsigned colour;
+        std::size_t triangles, segments;
+        std::array<float, 6> box = kNoBox;  ///< Lowest x, y and z, then highest.
+
+        std::string Describe() const {
+            std::string text = "primitive " + std::to_string(primitive) + ", colour " + std::to_string(colour) + ", " +
+                               std::to_string(triangles) + " triangles, " + std::to_string(segments) + " segments in";
+            for (const float bound : box)
+                text += ' ' + std::to_string(bound);
+            return text;
+        }
+    };
+
+    Census(const QORSupport& support, QORRep& rep) : QORRepRender(support) { rep.Draw(*this); }
+
+    void DrawTessellated(QORGraphicPrimitive& primitive) override {
+        const auto [known, isNew] = m_shapes.try_emplace(&primitive, m_shapes.size(), QORTessellation());
+        auto& [rank, shape] = known->second;
+        if (isNew)
+            shape = primitive.Tessellate();
+        drawings.push_back({rank, GetLook().GetColorRGBA(), shape.triangles.size() / 3, shape.segments.size() / 2});
+        Drawing& drawing = drawings.back();
+        std::vector<float> corners;
+        for (std::size_t first = 0; first + 2 < shape.vertices.size(); first += 3) {
+            const QORMathPointf point = GetWorldMatrix() * QORMathPointf(&shape.vertices[first]);
+            for (int axis = 0; axis < 3; ++axis) {
+                drawing.box[axis] = std::min(drawing.box[axis], point[axis]);
+                drawing.box[axis + 3] = std::max(drawing.box[axis + 3], point[axis]);
+                box[axis] = std::min(box[axis], point[axis]);
+                box[axis + 3] = std::max(box[axis + 3], point[axis]);
+            }
+            if (isNew)
+                corners.insert(corners.end(), {point.x, point.y, point.z});
+        }
+        if (isNew) {
+            AddCorners<3>(corners, shape.triangles);
+            AddCorners<2>(corners, shape.segments);
         }
     }
-    return count;
-}
+
+    /// Where `other` shows something else, but for the rounding of numbers to text and back; empty where it does not.
+    std::string Difference(const Census& other) const {
+        const float size = std::max({box[3] - box[0], box[4] - box[1], box[5] - box[2], 0.f});
+        const float tolerance = 1e-4f * (size + 1);
+        const auto near = [&](float a, float b) {
+            return std::abs(a - b) <= tolerance || a == b || (std::isnan(a) && std::isnan(b));
+        };
+        if (drawings.size() != other.drawings.size())
+            return std::to_string(drawings.size()) + " drawings become " + std::to_string(other.drawings.size());
+        for (std::size_t index = 0; index < drawings.size(); ++index) {
+            const Drawing &a = drawings[index], &b = other.drawings[index];
+            if (a.primitive != b.primitive || a.colour != b.colour || a.triangles != b.triangles ||
+                a.segments != b.segments || !std::ranges::equal(a.box, b.box, near))
+                return "drawing " + std::to_string(index) + " changes: " + a.Describe() + " becomes " + b.Describe();
+        }
+        if (!std::ranges::equal(shapes, other.shapes, near))
+            return "the corners move";
+        return {};
+    }
+
+    std::vector<Drawing> drawings;
+    /// The corners of the triangles and then of the segments of each primitive, three coordinates each.
+    std::vector<float> shapes;
+    std::array<float, 6> box = kNoBox;
+
+private:
+    using Corner = std::array<float, 3>;
+
+    /// A triangle starts at its least corner and keeps its turn, a segment starts at its lesser end, and the pieces of
+    /// a primitive go in order: a writer may hand them on in another.
+    template <std::size_t kCorners>
+    void AddCorners(const std::vector<float>& corners, const std::vector<std::uint32_t>& indices) {
+        std::vector<std::array<Corner, kCorners>> pieces(indices.size() / kCorners);
+        for (std::size_t index = 0; index < pieces.size() * kCorners; ++index)
+            std::copy_n(&corners[3 * indices[index]], 3, pieces[index / kCorners][index % kCorners].begin());
+        for (auto& piece : pieces)
+            std::ranges::rotate(piece, std::ranges::min_element(piece));
+        std::ranges::sort(pieces);
+        for (const auto& piece : pieces)
+            for (const Corner& corner : piece)
+                shapes.insert(shapes.end(), corner.begin(), corner.end());
+    }
+
+    /// Each primitive drawn, with its rank among them.
+    std::unordered_map<const QORGraphicPrimitive*, std::pair<std::size_t, QORTessellation>> m_shapes;
+};
 
 class SceneTarget : public Target {
 protected:
-    /// Frames and picks the scene, and for one input in several draws it too, which is far slower.
-    bool Show(QORRep* scene, std::string_view input) {
-        constexpr int kMostInstances = 200, kInputsPerFrame = 16;
+    /// Frames, picks and draws the scene, as a viewer does when it is opened.
+    bool Show(QORRep* scene) {
         if (!scene)
             return false;
         const QOR3DBoundingSphere sphere = scene->GetVisibleSphere(1);
-        if (std::unordered_map<const QORRep*, double> known; CountInstances(*scene, known) > kMostInstances)
-            return true;
-
-        m_stage.camera.AddRep(scene);
-        m_stage.camera.Set({0, 0, 100}, {0, 0, -1}, {0, 1, 0});
-        m_stage.camera.SetZoom(1);
-        m_stage.camera.Reframe(Stage::kWidth, Stage::kHeight, m_stage.support.GetMMInSupportUnit(), 1, sphere);
+        stage.camera.AddRep(scene);
+        stage.camera.Set({0, 0, 100}, {0, 0, -1}, {0, 1, 0});
+        stage.camera.SetZoom(1);
+        stage.camera.Reframe(Stage::kWidth, Stage::kHeight, stage.support.GetMMInSupportUnit(), 1, sphere);
         for (const auto& [style, reach] : {std::pair(QORPickAll, 2), {QORPickVisible, 20}, {QORPickInside, 99}}) {
             QORPickPathList paths;
-            QORPickInWindow(m_stage.support, style, Stage::kWidth / 2, Stage::kHeight / 2, reach, reach, paths);
+            QORPickInWindow(stage.support, style, Stage::kWidth / 2, Stage::kHeight / 2, reach, reach, paths);
         }
-        if (std::hash<std::string_view>()(input) % kInputsPerFrame == 0)
-            m_stage.support.Draw();
+        stage.support.Draw();
         return true;
     }
 
-private:
-    Stage m_stage;
+    /// What is read, written and read again shows the same.
+    void RequireSame(QORRep& scene, QORRep& copy) const {
+        const std::string difference = Census(stage.support, scene).Difference(Census(stage.support, copy));
+        Require(difference.empty(), ("what is read, written and read again shows the same, but " + difference).c_str());
+    }
+
+    Stage stage;
 };
 
 const std::vector<std::string> kVrml1Seeds = {
@@ -89,15 +179,46 @@ const std::vector<std::string> kVrml2Seeds = {
        Switch { whichChoice 1 choice [ NULL Shape { geometry Cylinder { side FALSE top FALSE radius 2 } } ] })",
 };
 
-/// The input is what follows the header.
+/// Whether an export that is read and exported again gives the same file. Not yet: each export wraps the scene in two
+/// more Transforms.
+constexpr bool kExportsAreStable = false;
+
+/// The input is what follows the header. A scene that is read, written and read again shows the same, and is then
+/// written the same.
 template <int version>
 class Vrml : public SceneTarget {
+public:
+    Vrml() {
+        QORSetVrmlImportUnit(QORVrmlMetre);
+        QORSetVrmlExportVersion(version);
+        QORSetVrmlSaveEdges(1);
+    }
+
+private:
     std::vector<std::string> Seeds() override { return version == 1 ? kVrml1Seeds : kVrml2Seeds; }
 
     bool Read(std::string_view bytes) override {
         const std::string header = version == 1 ? "#VRML V1.0 ascii\n" : "#VRML V2.0 utf8\n";
         const QOROwnedRep<QORRep> scene(QORReadVrml(Store("scene.wrl", header + std::string(bytes)).c_str()));
-        return Show(scene.get(), bytes);
+        if (!Show(scene.get()))
+            return false;
+        const std::optional<std::string> written = Write(*scene, "written.wrl");
+        if (!written)
+            return true;
+        const QOROwnedRep<QORRep> again(QORReadVrml((folder / "written.wrl").c_str()));
+        Require(again != nullptr, "what is written can be read");
+        RequireSame(*scene, *again);
+        const bool same = Write(*again, "again.wrl") == written;
+        Require(same || !kExportsAreStable, "what is read back is written the same");
+        return true;
+    }
+
+    /// The file's bytes, or nothing when the writer refused the scene.
+    std::optional<std::string> Write(QORRep& scene, const char* name) const {
+        QORRep* reps[] = {&scene};
+        if (!QORWriteVrml(reps, 1, nullptr, (folder / name).c_str()))
+            return std::nullopt;
+        return folder.Read(name);
     }
 };
 
@@ -121,7 +242,7 @@ class Facets : public SceneTarget {
             if (const auto call = static_cast<Call>(Take(m_rest) % kCallCount); call != End)
                 Feed(builder, call);
             else
-                built |= Show(QOROwnedRep<QORRep>(builder.EndFacetList(QORVisMapping::Skin)).get(), bytes);
+                built |= Show(QOROwnedRep<QORRep>(builder.EndFacetList(QORVisMapping::Skin)).get());
         }
         return built;
     }
@@ -201,19 +322,42 @@ class Mbx : public SceneTarget {
         MbxBuffer buffer{{bytes.begin(), bytes.end()}};
         buffer.Read();
         // With the right length, an input may grow and shrink and still get past the header.
-        constexpr int kLengthAt = 4;
-        if (const std::int32_t size = buffer.Size(); size >= kLengthAt + int(sizeof size))
+        constexpr int kLengthAt = 4, kHeaderStart = kLengthAt + sizeof(std::int32_t);
+        if (const std::int32_t size = buffer.Size(); size >= kHeaderStart)
             std::memcpy(buffer.Data() + kLengthAt, &size, sizeof size);
-        if (!Show(buffer.Read().get(), bytes))
+        const QOROwnedRep<QORRep> scene = buffer.Read();
+        if (!Show(scene.get()))
             return false;
+        if (buffer.Size() >= kHeaderStart)
+            AskWithoutSize(buffer);
 
-        QORVisIsLod(buffer.Data(), buffer.Size());
-        QORVisGetSag(buffer.Data(), buffer.Size());
+        const MbxBuffer written = MbxBuffer::Of(scene.get());
+        const QOROwnedRep<QORRep> again = written.Read();
+        Require(again != nullptr, "what is read can be written and read again");
+        RequireSame(*scene, *again);
+        Require(MbxBuffer::Of(again.get()).bytes == written.bytes, "what is read back is written the same");
+
         char* out = nullptr;
         int size = 0;
         QORVisGenerateLod(buffer.Data(), buffer.Size(), out, size);
-        Require(MbxBuffer::Adopt(out, size).Read() != nullptr, "what was read can be written and read again");
+        Require(MbxBuffer::Adopt(out, size).Read() != nullptr, "a buffer with new levels of detail can be read");
         return true;
+    }
+
+    /// The forms without a size trust the buffer's length, which is now where it ends.
+    static void AskWithoutSize(MbxBuffer& buffer) {
+        char* buffers[] = {buffer.Data()};
+        Require(QOROwnedRep<QORRep>(QORReadMbx(buffers, 1).front()) != nullptr, "a buffer reads the same without size");
+        int* isLod = nullptr;
+        float* sag = nullptr;
+        QORVisIsLod(buffers, 1, isLod);
+        QORVisGetSag(buffers, 1, sag);
+        const bool same = *isLod == QORVisIsLod(buffer.Data(), buffer.Size()) &&
+                          std::bit_cast<std::uint32_t>(*sag) ==
+                              std::bit_cast<std::uint32_t>(QORVisGetSag(buffer.Data(), buffer.Size()));
+        std::free(isLod);
+        std::free(sag);
+        Require(same, "a buffer answers the same without size");
     }
 };
 

@@ -13,10 +13,15 @@ TEST(Seeds, AreSoundAndMayBeCutShort) {
         const test::FreshSettings settings;
         const std::unique_ptr<Target> target = make();
         for (const std::string& seed : target->Seeds()) {
-            EXPECT_TRUE(target->Read(seed)) << name << ": " << testing::PrintToString(seed);
-            target->Read(seed.substr(0, seed.size() / 2));
+            for (const std::string& input : {seed, seed.substr(0, seed.size() / 2)}) {
+                try {
+                    EXPECT_TRUE(target->Read(input) || input != seed) << name << ": " << testing::PrintToString(seed);
+                } catch (const std::exception& broken) {
+                    ADD_FAILURE() << name << ": " << broken.what() << ": " << testing::PrintToString(input);
+                }
+            }
         }
-        target->Read("");
+        EXPECT_NO_THROW(target->Read("")) << name;
     }
 }
 
