@@ -3,6 +3,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 
 #include "devices/picking/QORPositionDevice.h"
@@ -21,20 +23,7 @@ namespace {
 
 using namespace test;
 
-/// A record may make its viewer as large as any screen, where a frame takes gigabytes. This one shrinks back in time.
-struct SmallViewer : QOR3DViewer {
-    using QOR3DViewer::QOR3DViewer;
-
-    int RestoreState(QORNotification* record, QORMarshal& stream) override {
-        constexpr int kLargestSide = 300;
-        const int result = QOR3DViewer::RestoreState(record, stream);
-        if (GetSupport().GetWidth() > kLargestSide || GetSupport().GetHeight() > kLargestSide)
-            Resize(kLargestSide, kLargestSide);
-        return result;
-    }
-};
-
-struct Sitting : Desk<SmallViewer> {
+struct Sitting : Desk<QOR3DViewer> {
     Sitting() {
         viewer.GetVizViewer()->SetLocalTransformation(1);
         Attach(model.Group("root", {&model.Part("part", kRed, {0, 0, 0}, 3)}));
@@ -100,12 +89,43 @@ class ViewerSettings : public Target {
                 std::filesystem::remove(path + ".damaged");
             return false;
         }
+        const std::string loaded = Snapshot();
+        QORSaveLightSourceRepository();
+        Visualization().SaveRepository();
+        QORSettingRepository::ReloadAll();
+        QORInitializeLightSourceRepository(0);
+        Require(Snapshot() == loaded, "what is loaded, saved and loaded again is the same");
+
         Sitting sitting;
         sitting.user.Hover({99, 50});
         sitting.user.Hover({100, 50});
         sitting.clock.Advance(1000);
         sitting.user.Click({100, 50});
         return true;
+    }
+
+    static QORSettingRepository& Visualization() {
+        return *QORSettingRepository::GetRepository("VisualizationRepository");
+    }
+
+    /// The lighting that new viewers get, exactly, and the viewers' settings as their file would hold them.
+    std::string Snapshot() const {
+        std::string all = std::to_string(QORGetLightNumber());
+        const auto add = [&](const float* values, int count) {
+            for (int index = 0; values && index < count; ++index)
+                all += ' ' + std::to_string(std::bit_cast<std::uint32_t>(values[index]));
+            all += ';';
+        };
+        add(QORGetGlobalAmbientCoefficient(), 3);
+        for (const int light : {1, 2}) {
+            add(QORGetAmbientCoefficient(light), 4);
+            add(QORGetDiffuseCoefficient(light), 4);
+            add(QORGetSpecularCoefficient(light), 4);
+            add(QORGetDirection(light), 3);
+        }
+        const std::string copy = folder / "copy.settings";
+        Visualization().SaveRepository(copy.c_str());
+        return all + '\n' + folder.Read("copy.settings");
     }
 
     const ScopedEnv m_user{"QOR_SETTINGS_DIR", folder.Path().c_str()};

@@ -1,11 +1,16 @@
 // The text streams, and the files that people edit: settings, message catalogs and the VR configuration.
 
+#include <charconv>
 #include <cstdio>
+#include <iomanip>
+#include <span>
+#include <sstream>
 
+#include "platform/system/text/CatalogFile.h"
+#include "platform/system/text/Words.h"
 #include "qor/maths/QORMathTransformation.h"
 #include "qor/reps/QORVisFileInput.h"
 #include "qor/reps/QORVisStringInput.h"
-#include "qor/system/QORMsgCatalog.h"
 #include "qor/system/QORSettingRepository.h"
 #include "qor/vr/QORIVrcInfo.h"
 #include "tests/fuzz/Target.h"
@@ -98,25 +103,25 @@ class Settings : public Target {
     const test::ScopedEnv m_admin{"QOR_ADMIN_SETTINGS_DIR", folder.Path().c_str()};
 };
 
-/// A catalog is read once and kept for good, so each input gets a name of its own, and memory grows with the runs.
+/// A catalog is read once and kept for good, so the reader is taken without the cache, which would grow with the runs.
+/// What is read, written again and read again is the same.
 class Catalog : public Target {
     std::vector<std::string> Seeds() override {
-        return {"# Texts\nA = \"{1} of {2}\\n\"\n    \"{9} \xE2\x82\xAC\" \"{\"\nB.Title = \"\"\n"};
+        return {
+            "# Texts\nA = \"{1} of {2}\\n\"\n    \"{9} \xE2\x82\xAC\" \"{\"\nB.Title = \"\"\n\"C D\" = \"\\t\\\\\"\n"};
     }
 
     bool Read(std::string_view bytes) override {
-        const std::string name = std::to_string(++m_count);
-        std::filesystem::create_directory(folder / "catalogs");
-        const std::string path = Store("catalogs/" + name + ".msg", bytes);
-        const QORMsgCatalog catalog(name);
-        std::filesystem::remove(path);
-        return catalog.BuildMessage("A", "", {"one", "{1}"}) != "";
+        const auto messages = ReadCatalog(Store("read.msg", bytes));
+        std::string written;
+        for (const auto& [key, text] : messages)
+            written += Quote(key) + " = " + Quote(text) + '\n';
+        Require(ReadCatalog(Store("written.msg", written)) == messages, "what is written reads back the same");
+        return !messages.empty();
     }
-
-    const test::ScopedEnv m_resources{"QOR_RESOURCE_PATH", folder.Path().c_str()};
-    int m_count = 0;
 };
 
+/// What loads, is written as a file again and loads again is the same.
 class VRConfiguration : public Target {
     std::vector<std::string> Seeds() override {
         return {
@@ -129,9 +134,60 @@ class VRConfiguration : public Target {
         const auto info = QORIVrcInfo::Instantiate();
         const bool loaded = info->Load(Store("room", bytes).c_str()) == S_OK;
         Require(loaded == (info->IsActive() != 0), "a bad file leaves no configuration");
+        if (!loaded)
+            return false;
         QORMathTransformation head;
-        Require(!loaded || (info->GetHeadTransformation(head) == S_OK && head.TryInverse()), "a frame has an inverse");
-        return loaded;
+        Require(info->GetHeadTransformation(head) == S_OK && head.TryInverse(), "a frame has an inverse");
+
+        const std::string described = Describe(*info);
+        Require(info->Load(Store("again", described).c_str()) == S_OK,
+                "what is loaded can be written and loaded again");
+        Require(Describe(*info) == described, "what is loaded again is the same");
+        return true;
+    }
+
+    /// The loaded configuration as its file would say it. Numbers are written as short as reads them back the same.
+    static std::string Describe(QORIVrcInfo& info) {
+        std::ostringstream file;
+        const auto numbers = [&](const char* keyword, std::span<const double> values) {
+            file << keyword;
+            for (const double value : values) {
+                char text[32];
+                file << ' ' << std::string_view(text, std::to_chars(std::begin(text), std::end(text), value).ptr);
+            }
+            file << '\n';
+        };
+        QORListValQORUnicodeString daemons;
+        if (info.GetDaemons(daemons) == S_OK) {
+            for (const QORUnicodeString& daemon : daemons)
+                file << "daemon " << std::quoted(daemon.CStr()) << '\n';
+        }
+        const std::pair<const char*, HRESULT (QORIVrcInfo::*)(QORVREventEntry&)> events[] = {
+            {"hand", &QORIVrcInfo::GetHandEvent},
+            {"head", &QORIVrcInfo::GetHeadEvent},
+            {"buttons", &QORIVrcInfo::GetButtonEvent}};
+        for (const auto& [keyword, get] : events) {
+            if (QORVREventEntry entry; (info.*get)(entry) == S_OK)
+                file << keyword << ' ' << std::quoted(entry.driver) << ' ' << std::quoted(entry.event) << ' '
+                     << entry.index << '\n';
+        }
+        if (double corners[9]; info.GetScreenCorners(corners) == S_OK)
+            numbers("screen", corners);
+        if (double edges[4]; info.GetCameraWindow(edges) == S_OK)
+            numbers("camera", edges);
+        const std::pair<const char*, HRESULT (QORIVrcInfo::*)(QORMathTransformation&)> frames[] = {
+            {"head-frame", &QORIVrcInfo::GetHeadTransformation}, {"hand-frame", &QORIVrcInfo::GetHandTransformation}};
+        for (const auto& [keyword, get] : frames) {
+            if (QORMathTransformation frame; (info.*get)(frame) == S_OK) {
+                std::vector<double> terms;
+                for (const QORMathVector& axis : {frame.GetU(), frame.GetV(), frame.GetW(), frame.GetVector()})
+                    terms.insert(terms.end(), {axis.x, axis.y, axis.z});
+                numbers(keyword, terms);
+            }
+        }
+        if (info.CheckFeature(QORIVrcInfo::kAdjustableStereo) != S_OK)
+            file << "fixed-stereo\n";
+        return file.str();
     }
 
     const QORVrcInfoPresence m_presence;

@@ -4,14 +4,15 @@
 #include <mutex>
 #include <span>
 
+#include "platform/system/text/CatalogFile.h"
 #include "platform/system/text/Words.h"
 #include "qor/os/QORFiles.h"
 #include "qor/system/QORErrorReport.h"
 #include "qor/system/QORPaths.h"
 
-namespace {
-
 using Messages = std::unordered_map<std::string, std::string>;
+
+namespace {
 
 /// Starts a message or continues `current`. False when the line does neither.
 bool ReadLine(std::span<const qor::Word> words, Messages& messages, std::string*& current) {
@@ -31,7 +32,9 @@ bool ReadLine(std::span<const qor::Word> words, Messages& messages, std::string*
     return true;
 }
 
-Messages ReadCatalog(const std::string& path) {
+}  // namespace
+
+Messages qor::ReadCatalog(const std::string& path) {
     std::string content;
     if (const auto error = QORReadFile(path, content))
         QORReportError("Cannot read the message catalog " + path + ": " + error.message() + '.');
@@ -49,6 +52,8 @@ Messages ReadCatalog(const std::string& path) {
     return messages;
 }
 
+namespace {
+
 const Messages& CatalogAt(const std::string& path) {
     struct Cache {
         std::recursive_mutex mutex;  // An error sink may load a catalog of its own.
@@ -60,7 +65,7 @@ const Messages& CatalogAt(const std::string& path) {
     const auto [entry, isNew] = cache->byPath.try_emplace(path);
     Messages& messages = entry->second;
     if (isNew)
-        messages = ReadCatalog(path);
+        messages = qor::ReadCatalog(path);
     return messages;
 }
 
