@@ -233,11 +233,12 @@ TEST_F(Vrml, DeepNestingAndTheSampleAreRead) {
 
 TEST_F(Vrml, ABadFileGivesNullAndOneMessageWithItsLine) {
     const std::string box = "DEF A Shape { geometry Box {} }\n";
-    std::string doubling2, doubling1, chain;
+    std::string doubling2, doubling1, chain, shortDoubling;
     for (int level = 0; level < 600; ++level) {
         const std::string name = level % 2 ? "A" : "B", below = level % 2 ? " USE B" : " USE A";
         doubling2 += level < 60 ? "DEF " + name + " Group { children [" + below + below + " ] } " : "";
         doubling1 += level < 60 ? "DEF " + name + " Group {" + below + below + " } " : "";
+        shortDoubling += level < 15 ? "DEF " + name + " Group { children [" + below + below + " ] } " : "";
         chain += "DEF " + name + " Group { children" + below + " } ";
     }
     const std::pair<std::string, const char*> cases[] = {
@@ -250,6 +251,8 @@ TEST_F(Vrml, ABadFileGivesNullAndOneMessageWithItsLine) {
         {kHeader1 + Repeat("Separator {", 100'000), "line 2: the nodes are nested too deeply"},
         {kHeader2 + box + chain, "line 3: the nodes are nested too deeply"},
         {kHeader2 + box + doubling2, "line 3: the scene repeats its nodes too often"},
+        // 65,535 instances of a box, which would take seconds to draw, from 700 bytes.
+        {kHeader2 + box + shortDoubling, "line 3: the scene repeats its nodes too often"},
         {kHeader1 + "DEF A Material {} " + doubling1, "line 2: the scene is too complex"},
     };
     for (const auto& [text, message] : cases) {

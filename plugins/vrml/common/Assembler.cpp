@@ -11,8 +11,11 @@ namespace qor::vrml {
 
 namespace {
 
-constexpr std::size_t kMostInstances = 4'000'000;
-constexpr std::size_t kMostTriangles = 1'000'000'000;
+/// What a frame goes through grows with each node that uses another again, and drawing and picking take their time for
+/// each instance and each triangle. So a file may show some of both for each of its bytes, up to a whole that is never
+/// exceeded.
+constexpr std::size_t kInstanceAllowance = 8192, kBytesPerInstance = 2, kMostInstances = 4'000'000;
+constexpr std::size_t kTriangleAllowance = 262'144, kTrianglesPerByte = 16, kMostTriangles = 1'000'000'000;
 constexpr std::size_t kRepCost = 8, kElementCost = 2;
 /// About the size of a pixel at a distance of 1, which turns the distance of a level into its sag.
 constexpr double kPixelAngle = 0.001;
@@ -33,6 +36,12 @@ QORGraphicAttributeSet LookOf(const Geometry::Element& element, QORRgba shapeCol
 }
 
 }  // namespace
+
+Assembler::Assembler(std::size_t fileSize)
+    : budget(fileSize),
+      mesher(budget),
+      m_mostInstances(std::min(kInstanceAllowance + fileSize / kBytesPerInstance, kMostInstances)),
+      m_mostTriangles(std::min(kTriangleAllowance + fileSize * kTrianglesPerByte, kMostTriangles)) {}
 
 Assembler::~Assembler() {
     for (const QORWeak<QOR3DRep>& rep : m_reps) {
@@ -82,7 +91,7 @@ Piece Assembler::MakeSolid(const Solid& solid, const QORMathVectorf& halfSize, Q
 QOR3DRep* Assembler::Join(Piece& whole, const Piece& part) {
     whole.instances += part.instances;
     whole.triangles += part.triangles;
-    if (whole.instances > kMostInstances || whole.triangles > kMostTriangles)
+    if (whole.instances > m_mostInstances || whole.triangles > m_mostTriangles)
         budget.Fail("the scene repeats its nodes too often");
     if (part.rep && !whole.rep->HasChild(*part.rep))
         return part.rep;

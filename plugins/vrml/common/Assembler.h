@@ -19,10 +19,10 @@ struct Piece {
 };
 
 /// Makes the reps of one file. A piece may be put into any number of others. Throws `Error` when that makes more of a
-/// scene than could ever be drawn.
+/// scene than a file of that size may show.
 class Assembler {
 public:
-    explicit Assembler(std::size_t fileSize) : budget(fileSize), mesher(budget) {}
+    explicit Assembler(std::size_t fileSize);
     /// Destroys every rep that is not part of a finished scene.
     ~Assembler();
 
@@ -47,6 +47,7 @@ private:
 
     std::vector<QORWeak<QOR3DRep>> m_reps;
     std::map<Solid, Geometry> m_solids;
+    std::size_t m_mostInstances, m_mostTriangles;
 };
 
 }  // namespace qor::vrml
