@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # fuzz.sh SECONDS JOBS [TARGET]...
-# Fuzzes each target, or all, for that long and JOBS at a time. A target's log, its corpus, which grows from run to run,
-# and the inputs that made it fail stay in build/fuzz/runs/TARGET.
+# Fuzzes each target, or all, for that long and JOBS at a time, from its kept corpus in tests/fuzz/corpus/TARGET. A
+# target's log, the inputs that it found since, which grow from run to run, and those that made it fail stay in
+# build/fuzz/runs/TARGET. Fails when a target fails: a crash, a broken promise, an input that takes too long or too much
+# memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,15 +13,15 @@ jobs=$2
 shift 2
 
 fuzz() {
-    local target=$1 folder=build/fuzz/runs/$1
+    local target=$1 folder=build/fuzz/runs/$1 kept=tests/fuzz/corpus/$1
     # Leaks are looked for once, at the end: a search after each input that fills a cache would take all the time.
-    local options=(-max_total_time="$seconds" -timeout=20 -entropic=0 -len_control=50 -detect_leaks=0 -close_fd_mask=3 -artifact_prefix="$folder/")
+    local options=(-max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -entropic=0 -len_control=0
+                   -detect_leaks=0 -close_fd_mask=3 -artifact_prefix="$folder/")
     case $target in
         vrml*) options+=(-dict=tests/fuzz/vrml.dict) ;;
-        catalog) options+=(-runs=300000) ;;  # Catalogs are never unloaded.
     esac
-    mkdir -p "$folder/corpus"
-    if "$fuzzer" "$target" "$folder/corpus" "${options[@]}" >"$folder/log" 2>&1; then
+    mkdir -p "$folder/corpus" "$kept"
+    if "$fuzzer" "$target" "$folder/corpus" "$kept" "${options[@]}" >"$folder/log" 2>&1; then
         echo "$target: $(tail -n 1 "$folder/log")"
     else
         tail -n 60 "$folder/log"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 
 #include "qor/system/QORErrorReport.h"
@@ -46,6 +47,12 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    target->Read({reinterpret_cast<const char*>(data), size});
+    try {
+        target->Read({reinterpret_cast<const char*>(data), size});
+    } catch (const std::exception& broken) {
+        // Says which promise, and dies as a crash does, so that the fuzzer keeps the input.
+        std::fprintf(stderr, "%s\n", broken.what());
+        std::abort();
+    }
     return 0;
 }
