@@ -22,11 +22,19 @@ QOR_IMPLEMENT_CLASS(QORMbxHeader, QORVizBaseIUnknown)
 namespace qor::mbx {
 namespace {
 
+/// What a frame goes through grows with each bag that holds a rep again, and drawing and picking take their time for
+/// each instance and each corner. So a buffer may show some of both for each of its bytes.
+constexpr std::uint64_t kInstanceAllowance = 8192, kBytesPerInstance = 2;
+constexpr std::uint64_t kCornerAllowance = 786'432, kCornersPerByte = 48;
+
 /// Nothing is allocated on the word of a count: an array is checked against the bytes that are left, and every other
-/// item uses some of them up before the next is made.
+/// item uses some of them up before the next is made. What the scene shows is counted as it grows.
 class Reader {
 public:
-    explicit Reader(std::span<const char> bytes) : m_rest(bytes) {}
+    explicit Reader(std::span<const char> bytes)
+        : m_rest(bytes),
+          m_mostInstances(kInstanceAllowance + bytes.size() / kBytesPerInstance),
+          m_mostCorners(kCornerAllowance + bytes.size() * kCornersPerByte) {}
 
     QORRef<QORMbxHeader> ReadHeader() {
         const std::size_t size = m_rest.size();
@@ -50,6 +58,8 @@ private:
     struct KnownRep {
         QORRep* rep;
         int height;
+        /// Drawn for each way to the rep: itself and the reps below it, and the corners of their faces and curves.
+        std::uint64_t instances = 1, corners = 0;
     };
 
     std::span<const char> Take(std::size_t size) {
@@ -118,6 +128,7 @@ private:
                    colors = Array<float>();
         const auto triangles = Array<int>(), strips = Array<int>(), stripLengths = Array<int>(), fans = Array<int>(),
                    fanLengths = Array<int>();
+        m_corners += triangles.size() + strips.size() + fans.size();
         const QORFaceArrays arrays{vertices, normals,    triangles, strips, stripLengths,
                                    fans,     fanLengths, texture,   colors};
         return planar ? new QOR3DPlanarFaceGP(arrays) : new QOR3DFaceGP(arrays);
@@ -127,6 +138,7 @@ private:
         const int style = Int();
         const auto coordinates = Array<float>();
         const int count = static_cast<int>(coordinates.size() / 3);
+        m_corners += count;
         switch (kind) {
             case PrimitiveKind::Edge: return new QOR3DEdgeGP(coordinates.data(), count);
             case PrimitiveKind::Line: return new QOR3DLineGP(coordinates.data(), count, 1, style);
@@ -194,8 +206,8 @@ private:
         return m_known[number];
     }
 
-    /// Answers the height of the highest child.
-    int ReadBag(QOR3DBagRep& bag, int depth) {
+    /// Answers the height of the highest child, and counts what the children show into `known`.
+    int ReadBag(QOR3DBagRep& bag, int depth, KnownRep& known) {
         if (Byte()) {
             float terms[16];
             std::ranges::generate(terms, [this] { return Float(); });
@@ -206,6 +218,9 @@ private:
         Repeat([&] {
             const KnownRep child = ReadChild(bag, depth + 1);
             height = std::max(height, child.height);
+            known.instances += child.instances;
+            known.corners += child.corners;
+            Require(known.instances <= m_mostInstances && known.corners <= m_mostCorners);
             if (const float sag = levels ? Float() : -1; sag >= 0) {
                 Require(++levelCount <= kMaxLevels);
                 levels->AddLod(child.rep, sag);
@@ -234,19 +249,25 @@ private:
             rep->SetNamingContext(context);
         rep->SetLayerNumber(Word());
 
-        int height = 1;
+        KnownRep known{rep.get(), 1};
+        m_corners = 0;
         if (kind == RepKind::Body)
             ReadBody(static_cast<QORSurfacicRep&>(*rep));
         else if (kind == RepKind::Custom)
             ReadCustom(static_cast<QOR3DCustomRep&>(*rep));
         else
-            height += ReadBag(static_cast<QOR3DBagRep&>(*rep), depth);
-        m_known.push_back({rep.get(), height});
+            known.height += ReadBag(static_cast<QOR3DBagRep&>(*rep), depth, known);
+        known.corners += m_corners;
+        m_corners = 0;
+        m_known.push_back(known);
         return rep;
     }
 
     std::span<const char> m_rest;
     std::vector<KnownRep> m_known;
+    const std::uint64_t m_mostInstances, m_mostCorners;
+    /// Of the leaf being read.
+    std::uint64_t m_corners = 0;
 };
 
 /// 0 for what does not start like a buffer, which is looked at no further than its first wrong byte.

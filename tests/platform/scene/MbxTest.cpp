@@ -135,17 +135,21 @@ TEST_F(Mbx, ARepWithTooManyLevelsIsNeitherWrittenNorRead) {
     }
 }
 
-TEST_F(Mbx, ASceneThatDoublesAtEachLevelIsReadMeasuredAndDestroyedRepByRep) {
+// Each way to a shared rep is drawn and picked: a small buffer may not show more than a frame can go through in time.
+TEST_F(Mbx, ASceneThatDoublesAtEachLevelIsReadMeasuredAndDestroyedRepByRepUntilItShowsTooMuch) {
     QORRep* top = NewSquareRep();
-    for (int level = 0; level < 100; ++level) {
+    for (int level = 1; level <= 100; ++level) {
         QORRep* const both = Placed(top, {});
         both->AddChild(Moved(top, {1, 0, 0}));
         top = both;
+        if (level == 10) {
+            const auto copy = MbxBuffer::Of(top).Read();
+            ASSERT_TRUE(copy);
+            EXPECT_GE(copy->GetVisibleSphere(1).GetRadius(), 5);
+            QORComputeLODs(copy.get());
+        }
     }
-    const auto copy = MbxBuffer::Of(&Add(top)).Read();
-    ASSERT_TRUE(copy);
-    EXPECT_GE(copy->GetVisibleSphere(1).GetRadius(), 50);
-    QORComputeLODs(copy.get());
+    EXPECT_FALSE(MbxBuffer::Of(&Add(top)).Read());
 }
 
 TEST_F(Mbx, ACutBufferIsRefusedWhateverLengthItClaims) {

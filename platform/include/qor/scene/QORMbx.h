@@ -50,8 +50,9 @@ private:
 };
 
 /// A new scene, which the caller destroys; null, without a message, for anything but a whole and sound buffer. Any
-/// bytes may be given: what is read and allocated stays in proportion to `size`. Drawing and picking do not: they
-/// visit a shared rep once for each way to it, and each level of bags can double the ways.
+/// bytes may be given: what is read and allocated stays in proportion to `size`, and so does what drawing and picking
+/// go through, which visit a shared rep once for each way to it. A buffer whose bags hold reps again so often that the
+/// scene would show more instances or corners of faces and curves than its size allows is refused.
 QOR_PLATFORM_API QORRep* QORReadMbx(const char* buffer, int size);
 /// `header` is null when the result is.
 QOR_PLATFORM_API QORRep* QORReadMbxWithHeader(const char* buffer, int size, QORRef<QORMbxHeader>& header);
