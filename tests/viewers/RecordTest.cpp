@@ -223,6 +223,7 @@ TEST(Record, ADamagedRecordChangesNothing) {
         {"a width that is no number", anIncrement, increment(16 * sizeof(float), kNaN)},
         {"no size", aPress, press(0, 0)},
         {"a size too large to draw", aPress, press(1e9f, 100)},
+        {"more pixels than the largest screens have", aPress, press(16384, 4096)},
         {"a pointer far off", aMotion, motion(1e30f)},
         {"a pointer that is no number", aMotion, motion(kNaN)},
     };

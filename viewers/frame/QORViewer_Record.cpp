@@ -28,6 +28,9 @@ namespace {
 enum RecordLevel { kResizesViewer = 3, kMovesPointer = 5, kReadsDrawJob = 6, kReadsButtonState = 10 };
 
 constexpr int kMatrixBytes = 16 * sizeof(float);
+/// A replay makes its viewer as large as the record says, up to the pixels of the largest screens: a frame of a viewer
+/// much larger would take gigabytes, and no one could have recorded it.
+constexpr double kMostPixels = 7680.0 * 4320;
 
 void WriteText(QORMarshal& stream, const char* text) {
     stream.Write(text, static_cast<int>(std::strlen(text)) + 1);
@@ -173,7 +176,8 @@ private:
     void ReadSize() {
         m_width = ReadFinite();
         m_height = ReadFinite();
-        m_sound &= std::min(m_width, m_height) >= 1 && std::max(m_width, m_height) <= QORPixelImage::kMaxSide;
+        m_sound &= std::min(m_width, m_height) >= 1 && std::max(m_width, m_height) <= QORPixelImage::kMaxSide &&
+                   double{m_width} * m_height <= kMostPixels;
     }
 
     bool IsSound() const { return m_sound && m_stream.IsGood(); }
