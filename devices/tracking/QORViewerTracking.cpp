@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -31,10 +32,11 @@ bool Holds(const QORVRDeviceEvent& sample, ViewportPoint point) {
     return sample.GetDoubleCount() >= 3 * (point + 1);
 }
 
+/// A number beyond the range of floats is no scale: converting it would be undefined.
 float ScaleFromEnvironment() {
     const char* text = QORGetEnv("VRCamera");
-    const float scale = text ? static_cast<float>(std::strtod(text, nullptr)) : 1;
-    return std::isfinite(scale) ? scale : 1;
+    const double scale = text ? std::strtod(text, nullptr) : 1;
+    return std::abs(scale) <= std::numeric_limits<float>::max() ? static_cast<float>(scale) : 1;
 }
 
 float DegreesBetween(const QORMathVectorf& a, const QORMathVectorf& b) {

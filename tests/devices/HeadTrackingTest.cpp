@@ -170,7 +170,7 @@ TEST_F(HeadTracking, ASampleOfZerosDoesNotLoseTheView) {
 }
 
 TEST_F(HeadTracking, AScaleThatIsNoUsableNumberIsOne) {
-    for (const char* text : {"0", "metres", "inf", "1e300"}) {
+    for (const char* text : {"0", "metres", "inf", "1e300", "-1e39"}) {
         const ScopedEnv scale("VRCamera", text);
         Track("POSITION_EVENT");
         EXPECT_EQ(viewer.IsViewpointTracking()->GetModelUnitPerTrackerUnit(), 1) << text;
