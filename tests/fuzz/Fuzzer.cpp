@@ -15,6 +15,8 @@ using namespace qor::fuzz;
 
 namespace {
 
+constexpr const char* kTargetVariable = "QOR_FUZZ_TARGET";
+
 Target* target = nullptr;
 
 void AddSeeds(const std::filesystem::path& corpus) {
@@ -26,16 +28,22 @@ void AddSeeds(const std::filesystem::path& corpus) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
-    const auto found = Targets().find(*count > 1 ? (*arguments)[1] : "");
+    // The fuzzer starts itself again without the name to merge corpora, and then finds it in the environment.
+    const char* const inherited = std::getenv(kTargetVariable);
+    const bool named = *count > 1 && Targets().contains((*arguments)[1]);
+    const auto found = Targets().find(named ? (*arguments)[1] : inherited ? inherited : "");
     if (found == Targets().end()) {
         for (const auto& [name, make] : Targets())
             std::puts(name.c_str());
         std::exit(*count > 1 ? EXIT_FAILURE : EXIT_SUCCESS);
     }
-    // The rest of the line is the fuzzer's.
-    (*arguments)[1] = (*arguments)[0];
-    ++*arguments;
-    --*count;
+    if (named) {
+        setenv(kTargetVariable, found->first.c_str(), 1);
+        // The rest of the line is the fuzzer's.
+        (*arguments)[1] = (*arguments)[0];
+        ++*arguments;
+        --*count;
+    }
 
     QORSetErrorSink([](std::string_view) {});
     static const qor::test::FreshSettings sparesTheUsersSettings;
