@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "qor/os/QORFiles.h"
 #include "tests/fuzz/Target.h"
 #include "tests/support/Capture.h"
 
@@ -23,6 +26,26 @@ TEST(Seeds, AreSoundAndMayBeCutShort) {
         }
         EXPECT_NO_THROW(target->Read("")) << name;
     }
+}
+
+// What once broke a target, in a folder named after it, keeps it from breaking again: any fault, a broken promise, or
+// an input that took too long or too much memory.
+TEST(Seeds, FindingsStayMended) {
+    const test::ErrorCapture errors;
+    int count = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(QOR_FINDINGS_DIR)) {
+        const auto found = Targets().find(folder.path().filename());
+        ASSERT_NE(found, Targets().end()) << folder.path();
+        const test::FreshSettings settings;
+        const std::unique_ptr<Target> target = found->second();
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            std::string bytes;
+            ASSERT_FALSE(QORReadFile(file.path(), bytes));
+            EXPECT_NO_THROW(target->Read(bytes)) << file.path();
+            ++count;
+        }
+    }
+    EXPECT_GT(count, 0);
 }
 
 }  // namespace
