@@ -13,7 +13,7 @@ for target in $(if (($#)); then echo "$@"; else "$fuzzer"; fi); do
     rm -rf "$merged"
     mkdir -p "$merged" "$kept" "build/fuzz/runs/$target/corpus"
     "$fuzzer" "$target" "$merged" "$kept" "build/fuzz/runs/$target/corpus" -merge=1 -max_len=65536 -timeout=10 \
-        -close_fd_mask=3 >"build/fuzz/runs/$target/merge.log" 2>&1
+        -close_fd_mask=1 >"build/fuzz/runs/$target/merge.log" 2>&1
     # The seeds come from the code, and are added to every run.
     rm -f "$merged"/seed*
     rm -rf "$kept"

@@ -17,7 +17,7 @@ fuzz() {
     local target=$1 folder=build/fuzz/runs/$1 kept=tests/fuzz/corpus/$1 findings=tests/fuzz/findings/$1
     # Leaks are looked for once, at the end: a search after each input that fills a cache would take all the time.
     local options=(-max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -entropic=0 -len_control=50
-                   -detect_leaks=0 -close_fd_mask=3 -artifact_prefix="$folder/")
+                   -detect_leaks=0 -close_fd_mask=1 -artifact_prefix="$folder/")
     case $target in
         vrml*) options+=(-dict=tests/fuzz/vrml.dict) ;;
     esac
