@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "devices/picking/QORPositionDevice.h"
 #include "platform/vr/BrokerConnection.h"
@@ -51,10 +52,26 @@ class Record : public Target {
                 })};
     }
 
+    /// A record that replays in full replays the same way again, in a viewer like the first.
     bool Read(std::string_view bytes) override {
-        const Sitting sitting;
+        const std::string path = Store("record", bytes);
+        const std::optional<std::string> first = Replay(path);
+        if (!first)
+            return false;
+        Require(Replay(path) == first, "a record replays the same every time");
+        return true;
+    }
+
+    /// Where the replay leaves the viewer: its size and its camera. Nothing when the replay stops on an error.
+    static std::optional<std::string> Replay(const std::string& path) {
+        Sitting sitting;
         QORRecord record;
-        return record.StartReplay(Store("record", bytes)) && record.ReplayAll();
+        if (!record.StartReplay(path) || !record.ReplayAll())
+            return std::nullopt;
+        const QORSupport& support = sitting.viewer.GetSupport();
+        const QOR4x4Matrix camera = sitting.viewer.GetMain3DViewpoint().GetMatrix();
+        return std::to_string(support.GetWidth()) + 'x' + std::to_string(support.GetHeight()) +
+               std::string(reinterpret_cast<const char*>(camera.GetMatrix()), 16 * sizeof(float));
     }
 
     std::string Capture(const std::function<void(Sitting&)>& act) const {
