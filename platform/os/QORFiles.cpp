@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -158,6 +159,10 @@ std::error_code WriteAndRename(const std::string& path, std::string_view content
 }  // namespace
 
 std::error_code QORReadFile(const std::string& path, std::string& content) {
+    return QORReadFile(path, content, std::numeric_limits<std::size_t>::max());
+}
+
+std::error_code QORReadFile(const std::string& path, std::string& content, std::size_t largest) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
@@ -166,13 +171,20 @@ std::error_code QORReadFile(const std::string& path, std::string& content) {
     if (!S_ISREG(status.st_mode))
         return std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
 
+    if (std::size_t(status.st_size) > largest)
+        return std::make_error_code(std::errc::file_too_large);
+
+    // The size is only a hint: the file may grow while it is read.
     std::string bytes;
+    bytes.reserve(status.st_size);
     std::array<char, 16384> chunk;
     while (const ssize_t count = read(file, chunk.data(), chunk.size())) {
         if (count < 0 && errno != EINTR)
             return LastError();
         if (count > 0)
             bytes.append(chunk.data(), count);
+        if (bytes.size() > largest)
+            return std::make_error_code(std::errc::file_too_large);
     }
     content = std::move(bytes);
     return {};

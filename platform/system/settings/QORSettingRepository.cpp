@@ -47,7 +47,7 @@ std::map<std::string, QORSettingRepository*>& RepositoriesByFile() {
 struct QORSettingRepository::State {
     void Load(const std::string& fileName) {
         path = qor::UserSettingsPath(fileName);
-        admin = qor::LoadAdminSettings(fileName);
+        admin = qor::LoadAdminSettings(qor::AdminSettingsPath(fileName));
         user = committed = qor::LoadUserSettings(path);
     }
 

@@ -14,38 +14,67 @@ namespace {
 using Messages = std::unordered_map<std::string, std::string>;
 
 /// Starts a message or continues `current`. False when the line does neither.
-bool ReadLine(std::span<const qor::Word> words, Messages& messages, std::string*& current) {
-    if (words.empty())
-        return true;
-    const bool startsMessage = words.size() > 2 && words[1].Is("=");
-    const auto texts = startsMessage ? words.subspan(2) : words;
-    if (!std::ranges::all_of(texts, &qor::Word::quoted))
+bool ReadLine(qor::WordReader words, Messages& messages, std::string*& current) {
+    const std::optional<std::size_t> count = words.Remaining();
+    if (!count || *count == 0)
+        return count.has_value();
+    qor::WordReader texts = words;
+    const qor::Word key = *words.Next();
+    const bool startsMessage = *count > 2 && words.Next()->Is("=");
+    if (startsMessage)
+        texts = words;
+    else if (!current)
         return false;
 
+    std::string text;
+    while (const std::optional<qor::Word> word = texts.Next()) {
+        if (!word->quoted)
+            return false;
+        text += word->text;
+    }
     if (startsMessage)
-        current = &messages.insert_or_assign(words[0].text, "").first->second;
-    if (!current)
-        return false;
-    for (const qor::Word& word : texts)
-        *current += word.text;
+        current = &messages.insert_or_assign(key.text, "").first->second;
+    *current += text;
     return true;
 }
 
+std::string CannotRead(const std::string& path, const std::error_code& error) {
+    const std::string why = error == std::errc::file_too_large
+                                ? "it is larger than " + std::string(qor::kLargestWordFileText)
+                                : error.message();
+    return "Cannot read the message catalog " + path + ": " + why + '.';
+}
+
+/// The faulty lines of a catalog, told in one message: a file that went wrong throughout would bury the user in them.
+struct Faults {
+    void Add(int line) { first = count++ ? first : line; }
+
+    std::string Text(const std::string& path) const {
+        const std::string lines = count > 1 ? " (" + std::to_string(count) + " faulty lines)" : "";
+        return path + ':' + std::to_string(first) + ": expected key = \"text\"" + lines + '.';
+    }
+
+    int first = 0;
+    int count = 0;
+};
+
 Messages ReadCatalog(const std::string& path) {
     std::string content;
-    if (const auto error = QORReadFile(path, content))
-        QORReportError("Cannot read the message catalog " + path + ": " + error.message() + '.');
+    if (const auto error = QORReadFile(path, content, qor::kLargestWordFile))
+        QORReportError(CannotRead(path, error));
 
     Messages messages;
     std::string* current = nullptr;
-    int number = 0;
-    for (const std::string_view line : qor::SplitLines(content)) {
-        ++number;
-        if (const auto words = qor::ReadWords(line); words && ReadLine(*words, messages, current))
+    Faults faults;
+    qor::LineReader lines(content);
+    for (std::string_view line; lines.Next(line);) {
+        if (ReadLine(qor::WordReader(line), messages, current))
             continue;
-        QORReportError(path + ':' + std::to_string(number) + ": expected key = \"text\".");
+        faults.Add(lines.Number());
         current = nullptr;
     }
+    if (faults.count)
+        QORReportError(faults.Text(path));
     return messages;
 }
 

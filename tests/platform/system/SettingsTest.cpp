@@ -8,6 +8,7 @@
 #include "qor/system/QORSettingNotif.h"
 #include "qor/system/QORSysPreferenceRepository.h"
 #include "qor/system/QORSysSettingController.h"
+#include "tests/platform/system/PeakAllocation.h"
 #include "tests/support/Capture.h"
 #include "tests/support/Environment.h"
 
@@ -18,6 +19,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 constexpr int kFailed = QORSettingRepository::kFailed;
 constexpr int kAbsent = -999;
+// The most that a settings file may hold, as the guide says.
+constexpr std::size_t kLargestFile = 1 << 20;
 
 class Settings : public testing::Test {
 protected:
@@ -88,6 +91,45 @@ TEST_F(Settings, EveryDamagedFileIsReportedAndKept) {
         EXPECT_EQ(folders.user.Read(aside), content);
     }
     EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("line 2"), HasSubstr("line 2"), HasSubstr(".damaged3")));
+}
+
+TEST_F(Settings, AFileLargerThanTheBoundIsSetAsideAsADamagedOneIs) {
+    const std::string head = "A = integer 1\n";
+    folders.user.Write("Test.settings", head + std::string(kLargestFile - head.size(), '\n'));
+    Restart();
+    EXPECT_EQ(Read("A"), 1);
+
+    const std::string larger = head + std::string(kLargestFile - head.size() + 1, '\n');
+    folders.user.Write("Test.settings", larger);
+    Restart();
+    EXPECT_EQ(Read("A"), kAbsent);
+    EXPECT_EQ(folders.user.Read("Test.settings.damaged").size(), larger.size());
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("larger than 1 MiB")));
+}
+
+TEST_F(Settings, ReadingAFileTakesAFewTimesItsSizeHoweverItIsCut) {
+    std::string numbers;
+    while (numbers.size() < kLargestFile / 2)
+        numbers += " 1";
+    // The values of the last two stand twice in memory, as they were read and as they were committed. A value of two
+    // bytes in the file takes eight as an integer.
+    const struct {
+        const char* cut;
+        std::string content;
+        std::size_t times;
+    } files[] = {
+        {"empty lines", std::string(kLargestFile, '\n'), 2},
+        {"a long text",
+         "A = text" + std::string(kLargestFile / 4, ' ') + '"' + std::string(kLargestFile / 2, 'a') + '"', 4},
+        {"many numbers", "A = integer" + numbers, 8},
+    };
+    for (const auto& [cut, content, times] : files) {
+        folders.user.Write("Test.settings", content);
+        const PeakAllocation peak;
+        Restart();
+        EXPECT_LT(peak.Bytes(), times * content.size()) << cut;
+    }
+    EXPECT_THAT(errors.Messages(), testing::IsEmpty());
 }
 
 TEST_F(Settings, GoToTheConfigurationFolderAndSayWhenTheyCannot) {
