@@ -15,6 +15,7 @@
 namespace qor::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 constexpr int kFailed = QORSettingRepository::kFailed;
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(Settings, WhatWasSavedSurvivesARestartExactly) {
     const unsigned other[] = {unsigned(-111), 0};
-    const float reals[] = {0.1f, std::numeric_limits<float>::infinity()};
+    const float reals[] = {0.1f, std::numeric_limits<float>::max()};
     const QORUnicodeString texts[] = {"Bleu \"ciel\" # é\n\\", ""};
     repository.WriteSetting("Other", other, 2);
     repository.WriteSetting("a key = odd", reals, 2);
@@ -130,6 +131,47 @@ TEST_F(Settings, ReadingAFileTakesAFewTimesItsSizeHoweverItIsCut) {
         EXPECT_LT(peak.Bytes(), times * content.size()) << cut;
     }
     EXPECT_THAT(errors.Messages(), testing::IsEmpty());
+}
+
+template <class T>
+bool KeepsTheDefault(const QORSettingRepository& repository) {
+    T values[] = {T(kAbsent), T(kAbsent)};
+    return repository.ReadSetting("A", values, 2) == kFailed && values[0] == T(kAbsent) && values[1] == T(kAbsent);
+}
+
+TEST_F(Settings, AValueThatDoesNotFitItsKindIsReportedOnceAndTheDefaultServes) {
+    const std::pair<const char*, bool (*)(const QORSettingRepository&)> misfits[] = {
+        {"integer 9223372036854775807", KeepsTheDefault<int>},
+        {"integer -2147483649", KeepsTheDefault<int>},
+        {"integer 4294967296", KeepsTheDefault<unsigned>},
+        {"integer -2147483649", KeepsTheDefault<unsigned>},
+        {"real 1e308", KeepsTheDefault<float>},
+        {"real nan", KeepsTheDefault<double>},
+        {"real -inf", KeepsTheDefault<float>},
+        {"real 2 inf", KeepsTheDefault<double>},
+    };
+    for (const auto& [values, keepsTheDefault] : misfits) {
+        folders.user.Write("Test.settings", std::string("A = ") + values + '\n');
+        Restart();
+        EXPECT_TRUE(keepsTheDefault(repository)) << values;
+        EXPECT_TRUE(keepsTheDefault(repository)) << values;
+    }
+    EXPECT_EQ(errors.Messages().size(), std::size(misfits));
+    EXPECT_THAT(errors.Messages(), Each(HasSubstr("Test.settings")));
+
+    const float infinite = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(repository.WriteSetting("A", &infinite), kFailed);
+    folders.user.Write("Test.settings", "A = real 1e308\nB = integer -2147483648 4294967295\n");
+    Restart();
+    double huge = 0;
+    int fewest = 0;
+    unsigned most[2] = {};
+    EXPECT_EQ(repository.ReadSetting("A", &huge), 1);
+    EXPECT_EQ(huge, 1e308);
+    EXPECT_EQ(repository.ReadSetting("B", &fewest), 1);
+    EXPECT_EQ(fewest, std::numeric_limits<int>::min());
+    EXPECT_EQ(repository.ReadSetting("B", most, 2), 2);
+    EXPECT_EQ(most[1], std::numeric_limits<unsigned>::max());
 }
 
 TEST_F(Settings, GoToTheConfigurationFolderAndSayWhenTheyCannot) {
