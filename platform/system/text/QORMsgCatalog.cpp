@@ -1,20 +1,82 @@
 #include "qor/system/QORMsgCatalog.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <iterator>
 #include <mutex>
+#include <optional>
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/system/text/Words.h"
 #include "qor/os/QORFiles.h"
 #include "qor/system/QORErrorReport.h"
 #include "qor/system/QORPaths.h"
 
+namespace qor {
+
+/// The messages of one file. Keys and texts lie end to end in one string, so that a catalog of many short messages
+/// costs little more than its file.
+class CatalogTexts {
+public:
+    /// Starts the message of `key`. Of two messages of one key, the later counts.
+    void Start(std::string_view key) { m_entries.push_back({Append(key), Append({})}); }
+
+    /// Adds to the message started last.
+    void Continue(std::string_view text) {
+        m_entries.back().text.size += std::uint32_t(text.size());
+        m_bytes += text;
+    }
+
+    /// Readies the messages for Find once all are in. They stay for the life of the process, so they give back what
+    /// they took ahead.
+    void Seal() {
+        m_bytes.shrink_to_fit();
+        m_entries.shrink_to_fit();
+        std::ranges::stable_sort(m_entries, std::less(), [this](const Entry& entry) { return View(entry.key); });
+    }
+
+    std::optional<std::string_view> Find(std::string_view key) const {
+        const auto after = std::ranges::upper_bound(m_entries, key, std::less(),
+                                                    [this](const Entry& entry) { return View(entry.key); });
+        if (after == m_entries.begin() || View(std::prev(after)->key) != key)
+            return std::nullopt;
+        return View(std::prev(after)->text);
+    }
+
+private:
+    /// A file holds less than 4 GiB, and so do its keys and texts.
+    struct Piece {
+        std::uint32_t start;
+        std::uint32_t size;
+    };
+    struct Entry {
+        Piece key;
+        Piece text;
+    };
+
+    Piece Append(std::string_view text) {
+        const Piece piece{std::uint32_t(m_bytes.size()), std::uint32_t(text.size())};
+        m_bytes += text;
+        return piece;
+    }
+
+    std::string_view View(Piece piece) const { return std::string_view(m_bytes).substr(piece.start, piece.size); }
+
+    std::string m_bytes;
+    std::vector<Entry> m_entries;
+};
+
+}  // namespace qor
+
 namespace {
 
-using Messages = std::unordered_map<std::string, std::string>;
+using Messages = qor::CatalogTexts;
 
-/// Starts a message or continues `current`. False when the line does neither.
-bool ReadLine(qor::WordReader words, Messages& messages, std::string*& current) {
+/// Starts a message or continues the last. False when the line does neither.
+bool ReadLine(qor::WordReader words, Messages& messages, bool& continues) {
     const std::optional<std::size_t> count = words.Remaining();
     if (!count || *count == 0)
         return count.has_value();
@@ -23,7 +85,7 @@ bool ReadLine(qor::WordReader words, Messages& messages, std::string*& current) 
     const bool startsMessage = *count > 2 && words.Next()->Is("=");
     if (startsMessage)
         texts = words;
-    else if (!current)
+    else if (!continues)
         return false;
 
     std::string text;
@@ -33,8 +95,9 @@ bool ReadLine(qor::WordReader words, Messages& messages, std::string*& current) 
         text += word->text;
     }
     if (startsMessage)
-        current = &messages.insert_or_assign(key.text, "").first->second;
-    *current += text;
+        messages.Start(key.text);
+    messages.Continue(text);
+    continues = true;
     return true;
 }
 
@@ -64,15 +127,16 @@ Messages ReadCatalog(const std::string& path) {
         QORReportError(CannotRead(path, error));
 
     Messages messages;
-    std::string* current = nullptr;
+    bool continues = false;
     Faults faults;
     qor::LineReader lines(content);
     for (std::string_view line; lines.Next(line);) {
-        if (ReadLine(qor::WordReader(line), messages, current))
+        if (ReadLine(qor::WordReader(line), messages, continues))
             continue;
         faults.Add(lines.Number());
-        current = nullptr;
+        continues = false;
     }
+    messages.Seal();
     if (faults.count)
         QORReportError(faults.Text(path));
     return messages;
@@ -115,11 +179,11 @@ bool QORMsgCatalog::Load(std::string_view name) {
 }
 
 bool QORMsgCatalog::HasMessage(std::string_view key) const {
-    return m_messages && m_messages->contains(std::string(key));
+    return m_messages && m_messages->Find(key);
 }
 
 QORUnicodeString QORMsgCatalog::BuildMessage(std::string_view key, std::string_view fallback,
                                              std::initializer_list<std::string_view> parameters) const {
-    const std::string_view text = HasMessage(key) ? m_messages->at(std::string(key)) : std::string_view();
+    const std::string_view text = m_messages ? m_messages->Find(key).value_or(std::string_view()) : std::string_view();
     return FillIn(text.empty() ? fallback : text, parameters);
 }

@@ -61,12 +61,15 @@ TEST_F(Catalogs, GiveTextsWithTheirParametersOrTheFallback) {
                     "Ok.Title=\"Très \\\"bien\\\" # 1\"  # remark\r\n"
                     "Count = \"{2} of {1}\\n\"\n"
                     "        \"{3} {x}\"\n"
-                    "Empty = \"\"");
+                    "Empty = \"\"\n"
+                    "Twice = \"first\"\n"
+                    "Twice = \"second\"");
     const QORMsgCatalog catalog("Panel");
     EXPECT_EQ(catalog.BuildMessage("Ok.Title", "OK").Str(), "Très \"bien\" # 1");
     EXPECT_EQ(catalog.BuildMessage("Count", "", {"{2}", "5"}).Str(), "5 of {2}\n{3} {x}");
     EXPECT_EQ(catalog.BuildMessage("Empty", "Rename").Str(), "Rename");
     EXPECT_EQ(catalog.BuildMessage("Missing").Str(), "");
+    EXPECT_EQ(catalog.BuildMessage("Twice").Str(), "second");
     EXPECT_THAT(errors.Messages(), testing::IsEmpty());
 }
 
@@ -100,12 +103,27 @@ TEST_F(Catalogs, ALargerFileThanTheBoundGivesTheFallbacks) {
     EXPECT_THAT(errors.Messages(), ElementsAre(AllOf(HasSubstr("Over.msg"), HasSubstr("larger than 1 MiB"))));
 }
 
-TEST_F(Catalogs, ReadingOneOfManyLinesTakesAFewTimesItsSize) {
-    const std::string content = "A = \"a\"" + std::string(kLargestFile - 7, '\n');
-    resources.Write("catalogs/Lines.msg", content);
-    const PeakAllocation peak;
-    EXPECT_TRUE(QORMsgCatalog("Lines").HasMessage("A"));
-    EXPECT_LT(peak.Bytes(), 2 * content.size());
+TEST_F(Catalogs, ReadingOneTakesAFewTimesItsSizeHoweverItIsCut) {
+    std::string keys;
+    for (int key = 0; keys.size() < kLargestFile - 20; ++key)
+        keys += 'k' + std::to_string(key) + "=\"\"\n";
+    const struct {
+        const char* name;
+        std::string content;
+        std::size_t times;
+    } files[] = {
+        {"Lines", "A = \"a\"" + std::string(kLargestFile - 7, '\n'), 2},
+        {"Keys", keys, 6},
+    };
+    for (const auto& [name, content, times] : files) {
+        resources.Write("catalogs/" + std::string(name) + ".msg", content);
+        const PeakAllocation peak;
+        EXPECT_TRUE(QORMsgCatalog(name).IsLoaded());
+        EXPECT_LT(peak.Bytes(), times * content.size()) << name;
+    }
+    EXPECT_EQ(QORMsgCatalog("Keys").BuildMessage("k1", "empty").Str(), "empty");
+    EXPECT_TRUE(QORMsgCatalog("Keys").HasMessage("k99999"));
+    EXPECT_TRUE(errors.Messages().empty());
 }
 
 TEST_F(Catalogs, ThoseWeShipAreFoundAndWellFormed) {
