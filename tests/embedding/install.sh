@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# install.sh SOURCE BUILD: installs the build, moves the installed tree, and builds and runs the README's program on it.
+# install.sh SOURCE BUILD: installs the build, moves the installed tree, and builds and runs the README's program on it,
+# through the CMake package and through pkg-config.
 set -euo pipefail
 source=$1 build=$2
 work=$(mktemp -d)
@@ -12,6 +13,15 @@ mv first tree
 cmake -S "$source/tests/embedding/outside" -B outside -DCMAKE_PREFIX_PATH="$work/tree" -DSOURCE="$work/main.cpp"
 cmake --build outside
 outside/outside
+test -s pin.bmp
+outside/by-name
+
+rm pin.bmp
+export PKG_CONFIG_PATH=$work/tree/lib/pkgconfig
+# shellcheck disable=SC2046
+c++ -std=c++20 -Wl,--as-needed main.cpp $(pkg-config --cflags --libs QORVisualization) -Wl,-rpath,"$work/tree/lib" \
+    -o by-pkg-config
+./by-pkg-config
 test -s pin.bmp
 test -f tree/share/qor/catalogs/QORViewer.msg
 test ! -x tree/bin/qor-view || tree/bin/qor-view --picture assembly.png
