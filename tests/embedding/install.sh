@@ -40,3 +40,18 @@ if comm -23 exported declared | grep -vE '^(CreateTIE|BELMONDE_ARKIVORE_|$)'; th
     echo "The library exports these, which no header declares."
     exit 1
 fi
+
+# Each class that a header names where an application meets it is defined by a header.
+headers=$(find tree/include -name '*.h' | sort)
+# shellcheck disable=SC2086
+grep -hoE '^(class|struct) +\w+ *;' $headers | sed -E 's/^(class|struct) +//; s/ *;//' | sort -u >forward
+# shellcheck disable=SC2086
+grep -hoE '^\s*(template *<.*> *)?(class|struct|union) +(QOR_\w+_API +)?\w+( +final)? *(<.*>)? *(:.*)?\{' $headers |
+    sed -E 's/^\s*(template *<.*> *)?(class|struct|union) +(QOR_\w+_API +)?//; s/[ :{<].*//' | sort -u >defined
+# A display context is the application's own handle, which the library only keeps and hands back.
+comm -23 forward defined | grep -vx QORVizDisplayContext >undefined || true
+# shellcheck disable=SC2086
+if awk -v declared=undefined -f "$source/tests/embedding/hidden-types.awk" $headers | grep .; then
+    echo "These headers name classes that no installed header defines."
+    exit 1
+fi

@@ -57,6 +57,10 @@ void QORViewer::operator delete(void* block, std::size_t size) noexcept {
     QORSysAllocator::operator delete(block, size);
 }
 
+QORDevice& QORViewer::GetPositionDevice() const {
+    return *m_positionDevice;
+}
+
 unsigned QORViewer::Release() {
     if (!m_madeByNew && GetRefCount() == 1)
         return 1;

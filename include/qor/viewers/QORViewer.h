@@ -339,8 +339,8 @@ public:
 
     QORMouseDevice& GetMouseDevice() const { return m_viz->GetMouseDevice(); }
     QORSpaceDevice& GetSpaceDevice() const { return m_viz->GetSpaceDevice(); }
-    /// The tracked pointer, which QOR3DPicking drives, and its last position.
-    QORPositionDevice& GetPositionDevice() const { return *m_positionDevice; }
+    /// The tracked pointer, which QOR3DPicking drives, and its last position. The pointer's own class is the library's.
+    QORDevice& GetPositionDevice() const;
     QORPositionEvent& GetPositionEvent() const { return *m_positionEvent; }
     void EnableSpaceFocus(int on) { m_viz->SetSpaceFocus(on); }
     void ReloadModifier() { m_viz->ReloadModifier(); }
