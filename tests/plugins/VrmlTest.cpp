@@ -153,6 +153,32 @@ TEST_P(EitherVrml, PlacementsColoursAndSharingSurviveWriting) {
     EXPECT_EQ(Count(Read(Write(all))).primitives.size(), 2u);
 }
 
+TEST_P(EitherVrml, WritingWhatWasReadGivesTheSameBytesFromTheSecondTimeOn) {
+    auto* const all = stage.Keep(new QOR3DBagRep);
+    all->AddChild(Read(Gallery()));
+    const QOR4x4Matrix placement = QOR4x4Matrix::Rotation(3.14159, {0, 1, 1}) * QOR4x4Matrix::Scaling(1, 2, 3) *
+                                   QOR4x4Matrix::Rotation(1.1, {0.3f, 0.5f, 0.7f}) *
+                                   QOR4x4Matrix::Translation({5, 0, 0});
+    all->AddChild(Placed(NewBoxWithEdges(kRed, kBlack), placement));
+    const std::string second = Write(Read(Write(all)));
+    EXPECT_EQ(Write(Read(second)), second);
+}
+
+TEST_P(EitherVrml, APlacementBeyondTheRangeOfAFloatIsWrittenOrRefused) {
+    QORSetVrmlImportUnit(QORVrmlMillimetre);
+    QOR3DRep* const huge = Read(kHeader2 + "Shape { geometry Box { size 1e19 1e19 1e19 } }");
+    const float half = Count(huge).box.max.x;
+    EXPECT_EQ(half, 5e18f);
+    QORSetVrmlImportUnit(QORVrmlMetre);
+    EXPECT_EQ(Count(Read(Write(huge))).box.max.x, half);
+
+    QORRep* endless = stage.Keep(Placed(NewBox(kRed), QOR4x4Matrix::Scaling(INFINITY, 1, 1)));
+    const ErrorCapture reported;
+    EXPECT_EQ(QORWriteVrml(&endless, 1, nullptr, (folder / "endless.wrl").c_str()), 0);
+    EXPECT_THAT(reported.Messages(),
+                ElementsAre(HasSubstr("endless.wrl: a placement is beyond the range of a float.")));
+}
+
 TEST_P(EitherVrml, TheSettingsSayWhatIsWritten) {
     QOR3DViewer viewer(nullptr, "Viewer", QORDlgFramePlain, 64, 64);
     viewer.GetMain3DViewpoint().Set({0, 0, 5000}, {0, 0, -1}, {0, 1, 0});
