@@ -342,6 +342,7 @@ TEST_F(Vrml, ABadFileGivesNullAndOneMessageWithItsLine) {
         {kHeader2 + "Transform { Shape { geometry Box {} } }", "a node stands where a field of Transform should begin"},
         {kHeader2 + "EXTERNPROTO Nurbs [ field SFInt32 uOrder ] \"n.wrl\" Nurbs { vOrder 2 }",
          "Nurbs has no field \"vOrder\""},
+        {kHeader2 + "Script { field SFLong n 3 }", "line 2: \"SFLong\" is not a field type"},
         {kHeader1 + "Separator { Cube { widht 2 } }", "line 2: Cube has no field \"widht\""},
         {kHeader1 + "Separator { Gadget { size 3 } }", "line 2: \"Gadget\" is not a node type"},
         {kHeader1 + "Separator { ShapeHints { vertexOrdering CLOCKWISF } }",

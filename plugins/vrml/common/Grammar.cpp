@@ -10,8 +10,7 @@ namespace {
 
 using Kind = FieldType::Kind;
 
-/// The types of both versions, without their "SF" or "MF". A version has only some of them, but a file that uses
-/// those of the other is no more damaged than one that names a wrong type.
+/// The types of either version, without their "SF" or "MF".
 const std::map<std::string_view, FieldType, std::less<>> kTypes = {
     {"Bool", {Kind::Flag}},          {"Color", {Kind::Numbers, 3}}, {"Float", {Kind::Numbers}},
     {"Int32", {Kind::Numbers}},      {"Long", {Kind::Numbers}},     {"Time", {Kind::Numbers}},
@@ -19,6 +18,10 @@ const std::map<std::string_view, FieldType, std::less<>> kTypes = {
     {"Matrix", {Kind::Numbers, 16}}, {"String", {Kind::Text}},      {"Node", {Kind::Node}},
     {"Image", {Kind::Image}},        {"Enum", {Kind::Word}},        {"BitMask", {Kind::Mask}},
 };
+
+/// Those of one version only.
+constexpr std::string_view kFirstVersionOnly[] = {"Long", "Matrix", "Enum", "BitMask"};
+constexpr std::string_view kSecondVersionOnly[] = {"Int32", "Time", "Node"};
 
 constexpr std::size_t kLongestWord = 60;
 
@@ -58,26 +61,24 @@ std::optional<std::string> CheckImage(const Node::Field& value) {
     return "takes the width, the height and the components of an image, then a number for each pixel";
 }
 
+/// Texts, nodes, words and the names of bits, of which a single value holds one and a mask at least one.
 std::optional<std::string> CheckOthers(const FieldType& type, const Node::Field& value) {
-    const bool isText = type.kind == Kind::Text, isNode = type.kind == Kind::Node;
+    const bool isText = type.kind == Kind::Text, isNode = type.kind == Kind::Node, isMask = type.kind == Kind::Mask;
     const std::size_t count = isText   ? value.texts + (type.isFirstVersion ? value.words.size() : 0)
                               : isNode ? value.nodes.size()
                                        : value.words.size();
     const std::size_t all = value.texts + value.nodes.size() + value.words.size() + value.numbers.size();
-    const bool isWord = type.kind == Kind::Word;
-    if (count == all && (type.isMulti || count == 1 || (type.kind == Kind::Mask && count > 0)) && type.words.empty())
-        return std::nullopt;
-    if (count == all && !type.words.empty()) {
-        const auto unknown = std::ranges::find_if(value.words, [&](const std::string& word) {
-            return std::ranges::find(type.words, word) == type.words.end();
-        });
-        if (unknown == value.words.end())
-            return std::nullopt;
-        return "takes no \"" + unknown->substr(0, kLongestWord) + '"';
+    if (count != all || (type.isMulti || isMask ? isMask && count == 0 : count != 1)) {
+        const char* what = isText ? "text" : isNode ? "node" : isMask ? "name of a bit" : "word";
+        return type.isMulti || isMask ? std::string("takes ") + what + "s only" : "takes " + Count(1, what);
     }
-    const char* what = isText ? "text" : isNode ? "node" : isWord ? "word" : "name of a bit";
-    return type.isMulti || type.kind == Kind::Mask ? std::string("takes ") + what + "s only"
-                                                   : std::string("takes ") + Count(1, what);
+    if (type.words.empty() || isText)
+        return std::nullopt;
+    const auto unknown = std::ranges::find_if(
+        value.words, [&](const std::string& word) { return std::ranges::find(type.words, word) == type.words.end(); });
+    if (unknown == value.words.end())
+        return std::nullopt;
+    return "takes no \"" + unknown->substr(0, kLongestWord) + '"';
 }
 
 }  // namespace
@@ -86,8 +87,11 @@ std::optional<FieldType> FieldType::Named(std::string_view name, int version) {
     const bool isMulti = name.starts_with("MF");
     if (!isMulti && !name.starts_with("SF"))
         return std::nullopt;
-    const auto found = kTypes.find(name.substr(2));
-    if (found == kTypes.end())
+    const std::string_view base = name.substr(2);
+    const auto found = kTypes.find(base);
+    const std::span<const std::string_view> otherVersion =
+        version == 1 ? std::span<const std::string_view>(kSecondVersionOnly) : kFirstVersionOnly;
+    if (found == kTypes.end() || std::ranges::find(otherVersion, base) != otherVersion.end())
         return std::nullopt;
     FieldType type = found->second;
     type.isMulti = isMulti;
