@@ -12,7 +12,8 @@ constexpr const char* kBinding =
 const Grammar::Row kRows[] = {
     {"AsciiText", "MFString string SFFloat spacing SFEnum justification:LEFT,CENTER,RIGHT MFFloat width",
      "text is not read"},
-    {"Cone", "SFBitMask parts:SIDES,BOTTOM,ALL SFFloat bottomRadius SFFloat height"},
+    // A cone has no top; the bit is allowed all the same, and has no effect.
+    {"Cone", "SFBitMask parts:SIDES,BOTTOM,TOP,ALL SFFloat bottomRadius SFFloat height"},
     {"Coordinate3", "MFVec3f point"},
     {"Cube", "SFFloat width SFFloat height SFFloat depth"},
     {"Cylinder", "SFBitMask parts:SIDES,TOP,BOTTOM,ALL SFFloat radius SFFloat height"},
