@@ -330,7 +330,7 @@ TEST_F(Vrml, ABadFileGivesNullAndOneMessageWithItsLine) {
          "line 3: \"CoordiEate\" is not a node type"},
         {kHeader2 + "Shape { geometry PointSet { coord Coordinate { point [0 0 0, 1 0 0, 0 1" + std::string(3, '\0') +
              "5 0] } } }",
-         "line 2: a control character stands in the text"},
+         "line 2: a control character is out of place"},
         {kHeader2 + "Shape { geometry PointSet { coord Coordinate { point [0 0 0, 1 0 0, 0 1] } } }",
          "line 2: the field \"point\" of Coordinate takes numbers in groups of 3, and ends 2 numbers short"},
         {kHeader2 + "Transform { translation 1 0 children [] }",

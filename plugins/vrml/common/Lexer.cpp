@@ -11,7 +11,7 @@ namespace qor::vrml {
 namespace {
 
 constexpr const char* kCutShort = "the file ends too soon";
-constexpr const char* kStrayByte = "a control character stands in the text";
+constexpr const char* kStrayByte = "a control character is out of place";
 
 bool IsBlank(char character) {
     return character == ' ' || character == ',' || (character >= '\t' && character <= '\r');
