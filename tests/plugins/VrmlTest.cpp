@@ -234,19 +234,21 @@ TEST_F(Vrml, WhatIsPassedOverIsNamedOnceForEachTypeWithItsCount) {
     const ErrorCapture reported;
     QOR3DRep* const some = Read(nurbs + "Shape { geometry NurbsSurface { controlPoint [0 0 0] } }\n" +
                                 "Shape { geometry NurbsSurface {} } Shape { geometry Text { string \"A\" } }\n" +
-                                "Shape { geometry Box {} }");
+                                "Shape { geometry Box {} } PointLight {}");
     ASSERT_TRUE(some);
     EXPECT_EQ(Count(some).counts.at(0xCCCCCCFF).first, 12u);
     EXPECT_THAT(
         reported.Messages(),
         ElementsAre(testing::EndsWith("in.wrl: passed over 2 NurbsSurface nodes, since prototypes are not expanded."),
+                    testing::EndsWith("in.wrl: passed over 1 PointLight node, since lights are not read."),
                     testing::EndsWith("in.wrl: passed over 1 Text node, since text is not read.")));
 
     const ErrorCapture nothingLeft;
-    QOR3DRep* const none = Read(kHeader1 + "Separator { AsciiText { string \"A\" } }");
+    QOR3DRep* const none = Read(kHeader1 + "Separator { DirectionalLight {} AsciiText { string \"A\" } }");
     ASSERT_TRUE(none);
     EXPECT_TRUE(Count(none).counts.empty());
     EXPECT_THAT(nothingLeft.Messages(), ElementsAre(HasSubstr("passed over 1 AsciiText node, since text is not read."),
+                                                    HasSubstr("passed over 1 DirectionalLight node, since lights"),
                                                     testing::EndsWith("in.wrl: nothing else is left to show.")));
 }
 

@@ -27,7 +27,8 @@ const Grammar::Row kRows[] = {
     {"CylinderSensor",
      "SFBool autoOffset SFFloat diskAngle SFBool enabled SFFloat maxAngle SFFloat minAngle "
      "SFFloat offset"},
-    {"DirectionalLight", "SFFloat ambientIntensity SFColor color SFVec3f direction SFFloat intensity SFBool on"},
+    {"DirectionalLight", "SFFloat ambientIntensity SFColor color SFVec3f direction SFFloat intensity SFBool on",
+     "lights are not read"},
     {"ElevationGrid",
      "SFNode color SFNode normal SFNode texCoord MFFloat height SFBool ccw SFBool colorPerVertex SFFloat creaseAngle "
      "SFBool normalPerVertex SFBool solid SFInt32 xDimension SFFloat xSpacing SFInt32 zDimension SFFloat zSpacing",
@@ -64,7 +65,8 @@ const Grammar::Row kRows[] = {
     {"PlaneSensor", "SFBool autoOffset SFBool enabled SFVec2f maxPosition SFVec2f minPosition SFVec3f offset"},
     {"PointLight",
      "SFFloat ambientIntensity SFVec3f attenuation SFColor color SFFloat intensity SFVec3f location "
-     "SFBool on SFFloat radius"},
+     "SFBool on SFFloat radius",
+     "lights are not read"},
     {"PointSet", "SFNode color SFNode coord"},
     {"PositionInterpolator", "MFFloat key MFVec3f keyValue"},
     {"ProximitySensor", "SFVec3f center SFVec3f size SFBool enabled"},
@@ -78,7 +80,8 @@ const Grammar::Row kRows[] = {
     {"SphereSensor", "SFBool autoOffset SFBool enabled SFRotation offset"},
     {"SpotLight",
      "SFFloat ambientIntensity SFVec3f attenuation SFFloat beamWidth SFColor color SFFloat cutOffAngle "
-     "SFVec3f direction SFFloat intensity SFVec3f location SFBool on SFFloat radius"},
+     "SFVec3f direction SFFloat intensity SFVec3f location SFBool on SFFloat radius",
+     "lights are not read"},
     {"Switch", "MFNode choice SFInt32 whichChoice"},
     {"Text", "MFString string SFNode fontStyle MFFloat length SFFloat maxExtent", "text is not read"},
     {"TextureCoordinate", "MFVec2f point"},
