@@ -187,5 +187,29 @@ TEST(Daemon, StartsStopsAndStartsAgainForTheSameSubscriber) {
     EXPECT_TRUE(Eventually([] { return !HasDriver("Counter"); }));
 }
 
+TEST(Daemon, ConnectsAgainWhenABrokerOutsideTheApplicationComesBack) {
+    // A broker that starts second is not the application's own.
+    std::optional<TestBroker> own(std::in_place);
+    std::optional<QORVRThreadedBroker> outside(std::in_place);
+    outside->Start(0);
+    const int port = outside->GetPort();
+    own.reset();
+    QORVRBrokerPort = port;
+    Counter counter;
+    ASSERT_EQ(counter.Start(), Counter::kSuccess);
+    AwaitDriver("Counter");
+
+    outside.reset();
+    EXPECT_TRUE(Eventually([] { return !HasDriver("Counter"); }));
+    QORVRThreadedBroker back;
+    back.Start(0);
+    ASSERT_EQ(back.GetPort(), port);
+    SampleLog log(AwaitDriver("Counter"));
+    counter.limit = 1;
+    EXPECT_THAT(log.Take(1), ElementsAre("COUNT 1"));
+    counter.Stop();
+    QORVRBrokerPort = QORVRNoBroker;
+}
+
 }  // namespace
 }  // namespace qor::test
