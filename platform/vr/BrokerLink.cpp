@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/vr/BrokerNews.h"
 #include "platform/vr/PostOffice.h"
 #include "platform/vr/Redial.h"
 #include "qor/commands/QORClock.h"
@@ -20,18 +21,6 @@
 namespace qor {
 
 namespace {
-
-int ReadInt(QORSockets& sockets) {
-    int value = -1;
-    sockets >> value;
-    return value;
-}
-
-std::string ReadText(QORSockets& sockets) {
-    std::string text;
-    sockets >> text;
-    return text;
-}
 
 /// Repeats to the post office what a broker in another process tells its listeners, for as long as the application
 /// wants that broker, and through every time that it goes away.
@@ -66,8 +55,9 @@ private:
 
     /// Only a peer that answers the probe exactly as a broker does is listened to.
     bool IsBroker() {
-        QORSockets& sockets = *m_redial.GetSockets();
-        return ReadText(sockets << QORVRProtocol::kPing) == QORVRProtocol::kOk;
+        std::string answer;
+        *m_redial.GetSockets() << QORVRProtocol::kPing >> answer;
+        return answer == QORVRProtocol::kOk;
     }
 
     void Follow() {
@@ -129,55 +119,6 @@ private:
 };
 
 }  // namespace
-
-std::string BrokerNews::Read(QORSockets& sockets) {
-    while (sockets.Wait(QORSockets::kForever) == QORSockets::kReadable) {
-        if (std::string word = ReadText(sockets); !PassOn(word, sockets))
-            return word;
-    }
-    return {};
-}
-
-void BrokerNews::Forget() {
-    for (const auto& [outsideId, driver] : std::exchange(m_drivers, {}))
-        m_listener.OnDriverGone(driver.id);
-}
-
-bool BrokerNews::PassOn(const std::string& word, QORSockets& sockets) {
-    if (word == QORVRProtocol::kDriver)
-        return AddDriver(sockets);
-    if (word == QORVRProtocol::kSample)
-        return AddSample(sockets);
-    return word == QORVRProtocol::kGone && RemoveDriver(sockets);
-}
-
-bool BrokerNews::AddDriver(QORSockets& sockets) {
-    const int outsideId = ReadInt(sockets);
-    Driver driver(ReadText(sockets));
-    for (int left = ReadInt(sockets); left > 0; --left) {
-        if (!driver.ReadEvent(ReadText(sockets), sockets))
-            return false;
-    }
-    if (!sockets.IsGood() || !m_drivers.emplace(outsideId, driver).second)
-        return false;
-    m_listener.OnDriver(driver);
-    return true;
-}
-
-bool BrokerNews::AddSample(QORSockets& sockets) {
-    const auto driver = m_drivers.find(ReadInt(sockets));
-    const auto sample = driver == m_drivers.end() ? std::nullopt : driver->second.ReadSample(ReadInt(sockets), sockets);
-    if (sample)
-        m_listener.OnSample(*sample);
-    return sample.has_value();
-}
-
-bool BrokerNews::RemoveDriver(QORSockets& sockets) {
-    const auto driver = m_drivers.extract(ReadInt(sockets));
-    if (driver)
-        m_listener.OnDriverGone(driver.mapped().id);
-    return !driver.empty();
-}
 
 void FollowOutsideBroker() {
     static std::unique_ptr<BrokerLink> link;
