@@ -146,7 +146,7 @@ TEST_F(QORVRLauncherTest, AServerThatDoesNotAnswerExactlyOkIsNeitherUsedNorFollo
     ScriptedBroker silent([](ScriptedBroker& broker, ScriptedPeer&) { broker.Pause(30s); });
     const ScopedEnv chosen("QORDeviceBroker", std::to_string(silent.GetPort()).c_str());
     QORSetAutoDaemon("Glove", 1);
-    EXPECT_FALSE(Relaunch());
+    EXPECT_LT(Timed([] { EXPECT_FALSE(Relaunch()); }), kCeiling);
     EXPECT_THAT(errors.Messages(),
                 ElementsAre(_, HasSubstr("did not answer \"PING\" within 20 ms"), HasSubstr("cannot listen")));
 }
