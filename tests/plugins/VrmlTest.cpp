@@ -368,6 +368,16 @@ TEST_F(Vrml, OnlyAnExactHeaderIsRead) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), Repeat("Non valid VRML header\n", 2));
 }
 
+TEST_F(Vrml, ACompressedFileIsNamedAsCompressed) {
+    const std::string packed = folder.Write("packed.wrl", std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00", 8));
+    const ErrorCapture reported;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(QORReadVrml(packed.data()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Non valid VRML header\n");
+    EXPECT_THAT(reported.Messages(),
+                ElementsAre(packed + " is compressed, and is read only once unpacked (with gunzip)."));
+}
+
 TEST_F(Vrml, AFailedWriteLeavesEverythingAsItWas) {
     const std::string old = folder.Write("old.wrl", "old");
     QORRep* box = stage.Keep(NewBox(kRed));
