@@ -26,13 +26,18 @@ else()
     string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined -Wl,-Bsymbolic-functions")
 endif()
 
-# A shared library that others link as QOR::<alias>. Private headers are included from the project's root.
+# A shared library that others link as QOR::<alias>. Private headers are included from the project's root. Its meta
+# classes belong to the framework that a fourth argument names, else to <alias>.
 function(qor_add_library target alias public_headers)
+    set(framework ${alias})
+    if(ARGC GREATER 3)
+        set(framework ${ARGV3})
+    endif()
     add_library(${target} SHARED)
     add_library(QOR::${alias} ALIAS ${target})
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${alias})
     target_compile_features(${target} PUBLIC cxx_std_20)
-    target_compile_definitions(${target} PRIVATE QOR_FRAMEWORK="${alias}")
+    target_compile_definitions(${target} PRIVATE QOR_FRAMEWORK="${framework}")
     target_include_directories(${target}
         PUBLIC "$<BUILD_INTERFACE:${public_headers}>" "$<INSTALL_INTERFACE:include>"
         PRIVATE "${PROJECT_SOURCE_DIR}")

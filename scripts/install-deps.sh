@@ -8,7 +8,7 @@ packages=(
     libegl-dev libgl-dev libopengl-dev libegl-mesa0 libgl1-mesa-dri
     libfreetype-dev libfontconfig-dev fonts-dejavu-core libmeshoptimizer-dev
     qt6-base-dev qt6-qpa-plugins
-    xvfb xauth xdotool
+    xvfb xauth xdotool pkgconf
     "$@"
 )
 

@@ -16,15 +16,16 @@ using Types = std::initializer_list<QORVisPropertyType>;
 constexpr Types kMeshTypes = {QORVPColor, QORVPOpacity};
 constexpr Types kLineTypes = {QORVPColor, QORVPLineType, QORVPWidth};
 
-/// The properties that an assembly node may impose.
+/// The properties that an assembly node may impose, and the codes that impose each or stop imposing it.
 struct Inheritable {
     QORVisPropertyType type;
     int mode;
+    int stop;
 };
-constexpr Inheritable kInheritables[] = {{QORVPColor, QORInheritance::Color},
-                                         {QORVPLineType, QORInheritance::LineType},
-                                         {QORVPWidth, QORInheritance::Width},
-                                         {QORVPOpacity, QORInheritance::Opacity}};
+constexpr Inheritable kInheritables[] = {{QORVPColor, QORInheritance::Color, QORInheritance::StopColor},
+                                         {QORVPLineType, QORInheritance::LineType, QORInheritance::StopLineType},
+                                         {QORVPWidth, QORInheritance::Width, QORInheritance::StopWidth},
+                                         {QORVPOpacity, QORInheritance::Opacity, QORInheritance::StopOpacity}};
 
 bool Selects(QORVisPropertyType selection, QORVisPropertyType type) {
     return selection == type || selection == QORVPAllPropertyType;
@@ -251,10 +252,15 @@ void QORExtIVisu::SetAsmGraphicAttribute(QORRep* rep, QORVisPropertyType type, Q
 
     rep->SetInheritanceMode(QORInheritance::None);
     for (const Inheritable& property : kInheritables) {
-        if (!IsInherited(values, property.type))
+        const bool inherited = IsInherited(values, property.type);
+        if (type == QORVPInheritance) {
+            // A change of inheritance alone only imposes; the whole look also says what is not imposed.
+            if (inherited)
+                rep->SetInheritanceMode(property.mode);
             continue;
-        rep->SetInheritanceMode(property.mode);
-        if (type != QORVPAllPropertyType)
+        }
+        rep->SetInheritanceMode(inherited ? property.mode : property.stop);
+        if (!inherited)
             continue;
         ApplyOne(set, property.type, values);
         if (property.type == QORVPColor)

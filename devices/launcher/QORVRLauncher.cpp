@@ -11,8 +11,10 @@
 #include "qor/input/QORISpaceDriver.h"
 #include "qor/os/QORSockets.h"
 #include "qor/system/QOREnvironment.h"
+#include "qor/system/QORErrorReport.h"
 #include "qor/system/QORICreateInstance.h"
 #include "qor/system/QORPaths.h"
+#include "qor/system/QORString.h"
 #include "qor/system/QORTrace.h"
 #include "qor/vr/QORVRProtocol.h"
 #include "qor/vr/QORVRThreadedBroker.h"
@@ -21,7 +23,7 @@ namespace {
 
 /// The name of the service, and of the variable that overrides its port.
 constexpr const char* kBrokerService = "QORDeviceBroker";
-constexpr std::chrono::seconds kProbeTimeOut{2};
+constexpr std::chrono::milliseconds kProbePatience{QORVRProtocol::kAnswerMilliseconds};
 
 QORTrace* const trace = traopen("VRDaemon");
 
@@ -57,6 +59,52 @@ void OfferDaemons(Take take) {
 
 bool IsAskedFor(QORIVRDaemon& daemon) {
     return QORGetAutoDaemon(daemon.GetName()) == 1;
+}
+
+/// What a program at the broker's port did with the probe.
+enum class ProbeResult { Answered, NobodyThere, Silent, HungUp, WrongAnswer };
+
+std::chrono::milliseconds TimeLeft(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return std::max(left, std::chrono::milliseconds::zero());
+}
+
+/// Sends the probe and reads the answer, all within one frame: the user waits meanwhile.
+ProbeResult Probe(unsigned short port) {
+    const auto deadline = std::chrono::steady_clock::now() + kProbePatience;
+    QORSockets sockets(-1, nullptr);
+    sockets.SetProtocol(QORSockets::kTcp);
+    sockets.SetTimeOut(kProbePatience);
+    if (sockets.Connect(port, QORLoopbackAddress) != 0)
+        return ProbeResult::NobodyThere;
+    sockets.SetOptions(0);
+    sockets.SetTimeOut(TimeLeft(deadline));
+    switch (sockets << QORVRProtocol::kPing; sockets.Wait(static_cast<int>(TimeLeft(deadline).count()))) {
+        case QORSockets::kQuiet: return ProbeResult::Silent;
+        case QORSockets::kBroken: return ProbeResult::HungUp;
+        default: break;
+    }
+    sockets.SetTimeOut(TimeLeft(deadline));
+    std::string reply;
+    if ((sockets >> reply).IsGood())
+        return reply == QORVRProtocol::kOk ? ProbeResult::Answered : ProbeResult::WrongAnswer;
+    // An answer that trickles in counts as none.
+    return TimeLeft(deadline).count() == 0 ? ProbeResult::Silent : ProbeResult::WrongAnswer;
+}
+
+/// Why a program that is there is not taken for the broker; nothing for a port where nothing listens, which only
+/// means that there is no broker.
+void ReportFailedProbe(int port, ProbeResult result) {
+    std::string reason;
+    switch (result) {
+        case ProbeResult::Silent:
+            reason = QORFormat("it did not answer \"PING\" within %d ms", QORVRProtocol::kAnswerMilliseconds);
+            break;
+        case ProbeResult::HungUp: reason = "it hung up without answering \"PING\""; break;
+        case ProbeResult::WrongAnswer: reason = "its answer to \"PING\" was not \"OK\""; break;
+        default: return;
+    }
+    QORReportError(QORFormat("The program at port %d is not used as the device broker: %s.", port, reason.c_str()));
 }
 
 }  // namespace
@@ -206,15 +254,11 @@ void QORVRLauncher::StoppingDaemons() {
 int QORVRLauncher::IsBrokerHere(int port) {
     if (port == 0)
         port = QORFindServicePort(kBrokerService);
-    QORSockets sockets(-1, nullptr);
-    sockets.SetProtocol(QORSockets::kTcp);
-    sockets.SetTimeOut(kProbeTimeOut);
-    if (port == 0 || sockets.Connect(static_cast<unsigned short>(port), QORLoopbackAddress) != 0)
+    if (port <= 0 || port > USHRT_MAX)
         return 0;
-    sockets.SetOptions(0);
-    std::string reply;
-    (sockets << QORVRProtocol::kPing) >> reply;
-    return reply == QORVRProtocol::kOk ? port : 0;
+    const ProbeResult result = Probe(static_cast<unsigned short>(port));
+    ReportFailedProbe(port, result);
+    return result == ProbeResult::Answered ? port : 0;
 }
 
 int QORVRLauncher::GetFreePort() {

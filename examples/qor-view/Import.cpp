@@ -1,6 +1,12 @@
 #include "Import.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -61,9 +67,42 @@ private:
     int m_shapeCount = 0;
 };
 
+constexpr std::string_view kHeaders[] = {"#VRML V1.0 ascii", "#VRML V2.0 utf8"};
+constexpr std::string_view kGzip = "\x1F\x8B";
+
+/// What keeps the readers from the file, said for the user. The readers say what is wrong inside a file themselves;
+/// before they see it, the library only tells a wrong first line, and without naming the file.
+std::optional<std::string> WhyNotReadable(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return "there is no such file";
+    if (error)
+        return error.message();
+    if (std::filesystem::is_directory(status))
+        return "it is a folder";
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::strerror(errno);
+    std::string start(kHeaders[0].size(), '\0');
+    file.read(start.data(), std::ssize(start));
+    start.resize(static_cast<std::size_t>(file.gcount()));
+    if (start.empty())
+        return "it is empty";
+    if (start.starts_with(kGzip))
+        return "it is compressed; unpack it with gunzip first";
+    if (std::ranges::none_of(kHeaders, [&](std::string_view header) { return start.starts_with(header); }))
+        return "it is not VRML, which begins with \"#VRML V1.0 ascii\" or \"#VRML V2.0 utf8\"";
+    return std::nullopt;
+}
+
 }  // namespace
 
 QORRef<Group> Import(const std::string& path) {
+    if (const std::optional<std::string> why = WhyNotReadable(path)) {
+        std::fprintf(stderr, "qor-view: Cannot read %s: %s.\n", path.c_str(), why->c_str());
+        return nullptr;
+    }
     auto* const scene = QORKindCast<QOR3DBagRep>(QORReadVrml(path.c_str()));
     if (!scene)
         return nullptr;

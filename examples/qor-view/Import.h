@@ -4,5 +4,6 @@
 
 #include "Model.h"
 
-/// A model of a VRML file, whose groups and shapes are numbered as they come. Null when it cannot be read.
+/// A model of a VRML file, whose groups and shapes are numbered as they come. Null when it cannot be read, once one
+/// line on standard error has named the file and said why.
 QORRef<Group> Import(const std::string& path);

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
 
     const QORRef<Group> model = options->file.empty() ? MakeCoupling() : Import(options->file);
     if (!model)
-        return Fail((options->file + " is missing, or is not VRML that can be read").c_str());
+        return kFailure;
     auto* document = new QORDlgDocument(nullptr, "qor-view");
     const ExitStatus status = Show(*model, *document, *options);
     document->DestroyNow();

@@ -136,6 +136,9 @@ bool l_QORVisManager::TakeIntoFurtiveCells(const QORBaseUnknown& object, QORRep&
     const QORRef<QORRepWeakRef> taken = QORAdopt(rep.GetRepWeakRef());
     const auto place = std::make_shared<const qor::RepPlace>(rep);
     const QORWeakCell source = m_currentCell;
+    // The object leaves the ordinary display before its furtive cells show it.
+    if (QORViewer* viewer = source->GetViewer())
+        viewer->Draw();
     bool moved = false;
     for (int index = 0; source && index < paths->GetSize(); ++index) {
         auto* path = static_cast<QORPathElement*>((*paths)[index]);

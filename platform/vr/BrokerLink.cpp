@@ -1,14 +1,20 @@
 #include "platform/vr/BrokerLink.h"
 
-#include <atomic>
 #include <climits>
-#include <future>
-#include <map>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "platform/vr/BrokerNews.h"
 #include "platform/vr/PostOffice.h"
+#include "platform/vr/Redial.h"
+#include "qor/commands/QORClock.h"
 #include "qor/os/QORSockets.h"
+#include "qor/system/QORErrorReport.h"
+#include "qor/system/QORString.h"
 #include "qor/vr/QORVRProtocol.h"
 #include "qor/vr/QORVRThreadedBroker.h"
 
@@ -16,105 +22,99 @@ namespace qor {
 
 namespace {
 
-constexpr std::chrono::seconds kPatience{2};
-
-/// Repeats to the post office what a broker in another process tells its listeners.
+/// Repeats to the post office what a broker in another process tells its listeners, for as long as the application
+/// wants that broker, and through every time that it goes away.
 class BrokerLink {
 public:
-    explicit BrokerLink(int port) : m_port(port) {
-        m_sockets.SetTimeOut(kPatience);
-        if (m_sockets.Connect(static_cast<unsigned short>(port), QORLoopbackAddress) != 0)
-            return;
-        m_open = true;
-        const auto caughtUp = m_caughtUp.get_future();
+    explicit BrokerLink(int port) : m_port(port), m_reportTask([this] { ReportAtIdle(); }) {
         m_thread = std::thread(&BrokerLink::Run, this);
-        caughtUp.wait_for(kPatience);
     }
 
     ~BrokerLink() {
-        m_sockets.Interrupt();
-        if (m_thread.joinable())
-            m_thread.join();
+        m_redial.Stop();
+        m_thread.join();
     }
 
-    bool IsOpenTo(int port) const { return m_open && m_port == port; }
+    int GetPort() const { return m_port; }
+
+    /// Waits until the first try has caught up with the broker's drivers, or failed; `patience` at most.
+    void AwaitFirstTry(std::chrono::milliseconds patience) {
+        std::unique_lock lock(m_mutex);
+        m_tried.wait_for(lock, patience, [this] { return m_hasTried; });
+    }
 
 private:
     void Run() {
-        m_sockets << QORVRProtocol::kListen;
+        do {
+            if (m_redial.Connect(m_port) && IsBroker())
+                Follow();
+            SetTried();
+        } while (m_redial.Pause());
+        m_news.Forget();
+    }
+
+    /// Only a peer that answers the probe exactly as a broker does is listened to.
+    bool IsBroker() {
+        std::string answer;
+        *m_redial.GetSockets() << QORVRProtocol::kPing >> answer;
+        return answer == QORVRProtocol::kOk;
+    }
+
+    void Follow() {
+        QORSockets& sockets = *m_redial.GetSockets();
+        sockets << QORVRProtocol::kListen;
         // The drivers that are there already come first, and end with an "OK".
-        const bool caughtUp = Repeat() == QORVRProtocol::kOk;
-        m_caughtUp.set_value();
-        if (caughtUp)
-            Repeat();
-        for (const auto& [outsideId, driver] : m_drivers)
-            PostOffice::Get().OnDriverGone(driver.id);
-        m_sockets.Interrupt();
-        m_open = false;
-    }
-
-    /// Answers the word of the first message that it cannot pass on.
-    std::string Repeat() {
-        while (m_sockets.Wait(QORSockets::kForever) == QORSockets::kReadable) {
-            if (std::string word = ReadText(); !PassOn(word))
-                return word;
+        if (m_news.Read(sockets) != QORVRProtocol::kOk) {
+            m_news.Forget();
+            return;
         }
-        return {};
-    }
-
-    bool PassOn(const std::string& word) {
-        if (word == QORVRProtocol::kDriver)
-            return AddDriver();
-        if (word == QORVRProtocol::kSample)
-            return AddSample();
-        return word == QORVRProtocol::kGone && RemoveDriver();
-    }
-
-    int ReadInt() {
-        int value = -1;
-        m_sockets >> value;
-        return value;
-    }
-
-    std::string ReadText() {
-        std::string text;
-        m_sockets >> text;
-        return text;
-    }
-
-    bool AddDriver() {
-        const int outsideId = ReadInt();
-        Driver driver(ReadText());
-        for (int left = ReadInt(); left > 0; --left) {
-            if (!driver.ReadEvent(ReadText(), m_sockets))
-                return false;
+        m_redial.Succeeded();
+        if (std::exchange(m_isLost, false))
+            Report(QORFormat("The device broker at port %d is back.", m_port));
+        SetTried();
+        m_news.Read(sockets);
+        m_news.Forget();
+        if (!m_redial.IsStopped()) {
+            m_isLost = true;
+            Report(
+                QORFormat("The device broker at port %d has gone: its devices are missing until it is back.", m_port));
         }
-        if (!m_sockets.IsGood() || !m_drivers.emplace(outsideId, driver).second)
-            return false;
-        PostOffice::Get().OnDriver(driver);
-        return true;
     }
 
-    bool AddSample() {
-        const auto driver = m_drivers.find(ReadInt());
-        const auto sample = driver == m_drivers.end() ? std::nullopt : driver->second.ReadSample(ReadInt(), m_sockets);
-        if (sample)
-            PostOffice::Get().OnSample(*sample);
-        return sample.has_value();
+    void SetTried() {
+        const std::scoped_lock lock(m_mutex);
+        m_hasTried = true;
+        m_tried.notify_all();
     }
 
-    bool RemoveDriver() {
-        const auto driver = m_drivers.extract(ReadInt());
-        if (driver)
-            PostOffice::Get().OnDriverGone(driver.mapped().id);
-        return !driver.empty();
+    void Report(std::string message) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_reports.push_back(std::move(message));
+        }
+        m_reportTask.Request();
+    }
+
+    void ReportAtIdle() {
+        std::vector<std::string> reports;
+        {
+            const std::scoped_lock lock(m_mutex);
+            reports = std::exchange(m_reports, {});
+        }
+        for (const std::string& report : reports)
+            QORReportError(report);
     }
 
     const int m_port;
-    QORSockets m_sockets;
-    std::map<int, Driver> m_drivers;  ///< By the identifier that they have in the broker's process.
-    std::promise<void> m_caughtUp;
-    std::atomic<bool> m_open = false;
+    Redial m_redial;
+    BrokerNews m_news{PostOffice::Get()};
+    bool m_isLost = false;  ///< Whether its going was reported, and its coming back is not. For the thread.
+
+    std::mutex m_mutex;
+    std::condition_variable m_tried;
+    bool m_hasTried = false;
+    std::vector<std::string> m_reports;
+    QORIdleTask m_reportTask;
     std::thread m_thread;
 };
 
@@ -124,10 +124,12 @@ void FollowOutsideBroker() {
     static std::unique_ptr<BrokerLink> link;
     const int port = QORVRBrokerPort;
     const bool wanted = port > 0 && port <= USHRT_MAX && !QORVRThreadedBroker::GetApplicationBroker();
-    if (link && !(wanted && link->IsOpenTo(port)))
+    if (link && !(wanted && link->GetPort() == port))
         link.reset();
-    if (!link && wanted)
+    if (!link && wanted) {
         link = std::make_unique<BrokerLink>(port);
+        link->AwaitFirstTry(std::chrono::milliseconds(QORVRProtocol::kAnswerMilliseconds));
+    }
 }
 
 }  // namespace qor

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/vr/Redial.h"
 #include "qor/vr/QORIVRDaemon.h"
 #include "qor/vr/QORVRProtocol.h"
 #include "qor/vr/QORVRThreadedBroker.h"
@@ -23,9 +24,13 @@ int BrokerPort() {
     return broker ? broker->GetPort() : QORVRNoBroker;
 }
 
+bool IsPort(int port) {
+    return port > 0 && port <= USHRT_MAX;
+}
+
 }  // namespace
 
-QORVRThreadedDaemon::QORVRThreadedDaemon(const char* name) {
+QORVRThreadedDaemon::QORVRThreadedDaemon(const char* name) : m_redial(std::make_unique<qor::Redial>()) {
     SetName(name);
 }
 
@@ -33,14 +38,23 @@ QORVRThreadedDaemon::~QORVRThreadedDaemon() {
     Stop();
 }
 
+QORSockets* QORVRThreadedDaemon::GetSockets() const {
+    return m_redial->GetSockets();
+}
+
 int QORVRThreadedDaemon::Start() {
     if (m_threadRuns)
         return kSuccess;
     Stop();
-    if (!IsSupported() || IsDeviceHere() != kSuccess || !ConnectToBroker()) {
+    m_port = BrokerPort();
+    // The application's own broker goes only when the application ends it, and its daemons with it.
+    const QORVRThreadedBroker* own = QORVRThreadedBroker::GetApplicationBroker();
+    m_redials = !own || own->GetPort() != m_port;
+    if (!IsSupported() || IsDeviceHere() != kSuccess || !IsPort(m_port)) {
         Error();
         return kFailure;
     }
+    m_redial->Restart();
     m_stopRequested = false;
     m_threadRuns = true;
     m_thread = std::thread(&QORVRThreadedDaemon::Run, this);
@@ -50,7 +64,7 @@ int QORVRThreadedDaemon::Start() {
 void QORVRThreadedDaemon::Stop() {
     if (m_thread.joinable()) {
         // First, because StopEvents may wait for a poll, and that for a broker which has frozen.
-        m_sockets->Interrupt();
+        m_redial->Stop();
         {
             const std::scoped_lock lock(m_startStopMutex);
             m_stopRequested = true;
@@ -58,24 +72,45 @@ void QORVRThreadedDaemon::Stop() {
         }
         m_thread.join();
     }
-    m_sockets.reset();
+    m_redial->Restart();
 }
 
 void QORVRThreadedDaemon::Run() {
-    EnumEvents();
-    bool polling = m_sockets->Flush();
-    {
-        const std::scoped_lock lock(m_startStopMutex);
-        polling = polling && !m_stopRequested;
-        if (polling)
-            BeginEvents();
-    }
-    while (polling) {
-        const auto pollStart = std::chrono::steady_clock::now();
-        polling = SendEvent() != kFailure && PauseAfterPoll(pollStart);
+    while (Dial() && Serve() && m_redials && m_redial->Pause()) {
     }
     m_threadRuns = false;
-    m_sockets->Interrupt();
+    m_redial->Stop();
+}
+
+bool QORVRThreadedDaemon::Dial() {
+    while (!ConnectToBroker()) {
+        if (!m_redials || !m_redial->Pause())
+            return false;
+    }
+    return true;
+}
+
+bool QORVRThreadedDaemon::Serve() {
+    EnumEvents();
+    const bool declared = GetSockets()->Flush();
+    {
+        const std::scoped_lock lock(m_startStopMutex);
+        if (m_stopRequested)
+            return false;
+        if (!declared)
+            return true;
+        BeginEvents();
+    }
+    for (;;) {
+        const auto pollStart = std::chrono::steady_clock::now();
+        if (SendEvent() == kFailure)
+            break;
+        m_redial->Succeeded();
+        if (!PauseAfterPoll(pollStart))
+            return false;
+    }
+    // A device that fails ends the daemon; a broker that went away is looked for again.
+    return !IsBrokerAlive();
 }
 
 bool QORVRThreadedDaemon::PauseAfterPoll(std::chrono::steady_clock::time_point pollStart) {
@@ -100,42 +135,37 @@ void QORVRThreadedDaemon::StopEvents() {
 }
 
 bool QORVRThreadedDaemon::ConnectToBroker() {
-    const int port = BrokerPort();
-    m_sockets = std::make_unique<QORSockets>();
-    if (port > 0 && port <= USHRT_MAX &&
-        m_sockets->Connect(static_cast<unsigned short>(port), QORLoopbackAddress) == 0) {
-        *m_sockets << QORVRProtocol::kDaemon << m_name;
-        if (Confirm())
-            return true;
-    }
-    m_sockets.reset();
-    return false;
+    if (!m_redial->Connect(m_port))
+        return false;
+    *GetSockets() << QORVRProtocol::kDaemon << m_name;
+    return Confirm();
 }
 
 void QORVRThreadedDaemon::BeginDeclaration() {
-    if (m_sockets)
-        *m_sockets << QORVRProtocol::kBeginEvents;
+    if (QORSockets* sockets = GetSockets())
+        *sockets << QORVRProtocol::kBeginEvents;
 }
 
 int QORVRThreadedDaemon::DeclareEvent(const char* name, int integerCount, int booleanCount, int doubleCount) {
     int id = -1;
-    if (m_sockets)
-        (*m_sockets << name << integerCount << booleanCount << doubleCount) >> id;
+    if (QORSockets* sockets = GetSockets())
+        (*sockets << name << integerCount << booleanCount << doubleCount) >> id;
     return id;
 }
 
 void QORVRThreadedDaemon::EndDeclaration() {
-    if (m_sockets)
-        (*m_sockets << QORVRProtocol::kEndEvents).Flush();
+    if (QORSockets* sockets = GetSockets())
+        (*sockets << QORVRProtocol::kEndEvents).Flush();
 }
 
 bool QORVRThreadedDaemon::Confirm() {
     std::string reply;
-    if (m_sockets)
-        *m_sockets >> reply;
+    if (QORSockets* sockets = GetSockets())
+        *sockets >> reply;
     return reply == QORVRProtocol::kOk;
 }
 
 bool QORVRThreadedDaemon::IsBrokerAlive() {
-    return m_sockets && m_sockets->Wait(0) == QORSockets::kQuiet;
+    QORSockets* sockets = GetSockets();
+    return sockets && sockets->Wait(0) == QORSockets::kQuiet;
 }

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kHeader1 = "#VRML V1.0 ascii";
 constexpr std::string_view kHeader2 = "#VRML V2.0 utf8";
+/// The first bytes of a gzip stream, with which compressed VRML files begin.
+constexpr std::string_view kGzipMagic = "\x1f\x8b";
 
 /// A function of another library, looked up at each call until it has been found.
 template <class Result, class... Parameters>
@@ -60,8 +62,11 @@ QOR3DRep* QORReadVrml(const char* path) {
         return load1(std::string(path).data());
     if (header.starts_with(kHeader2))
         return load2(std::string(path).data());
-    if (!header.empty())
-        std::fputs("Non valid VRML header\n", stderr);
+    if (header.empty())
+        return nullptr;
+    std::fputs("Non valid VRML header\n", stderr);
+    if (header.starts_with(kGzipMagic))
+        QORReportError(std::string(path) + " is compressed, and is read only once unpacked (with gunzip).");
     return nullptr;
 }
 

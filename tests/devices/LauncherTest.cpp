@@ -7,6 +7,7 @@
 #include "tests/devices/Launched.h"
 #include "tests/support/Capture.h"
 #include "tests/support/RawSocket.h"
+#include "tests/support/ScriptedBroker.h"
 
 /// A daemon such as an application adds.
 class GloveDaemon : public QORVRThreadedDaemon {
@@ -41,8 +42,20 @@ QOR_BIND(QORIVRDaemon, GloveDaemon)
 QOR_BIND(QORICreateInstance, GloveFactory)
 
 using namespace qor::test;
+using namespace std::literals;
+using testing::_;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Far beyond the frame that a user-interface call may wait, and far below the time-out of a socket.
+constexpr auto kCeiling = 250ms;
+
+template <class Call>
+std::chrono::steady_clock::duration Timed(Call call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::steady_clock::now() - start;
+}
 
 class QORVRLauncherTest : public Launched {
 protected:
@@ -116,22 +129,52 @@ TEST_F(QORVRLauncherTest, TheEnvironmentChoosesThePortAndNonsenseStartsNoDaemon)
     AwaitDriver("Glove");
 }
 
-TEST_F(QORVRLauncherTest, AServerThatDoesNotAnswerExactlyOkIsNoBroker) {
-    QORSocketConnector impostor(0, 4);
-    ASSERT_EQ(impostor.Declare(nullptr), 0);
-    const ScopedEnv chosen("QORDeviceBroker", std::to_string(impostor.GetPort()).c_str());
-    std::jthread answering([&] {
-        QORSockets peer(-1, &impostor);
-        peer.Read();
-        peer << "OK\n";
-    });
-    EXPECT_FALSE(Relaunch());
+TEST_F(QORVRLauncherTest, AServerThatDoesNotAnswerExactlyOkIsNeitherUsedNorFollowed) {
+    const ErrorCapture errors;
+    {
+        ScriptedBroker impostor(AnswerAsBroker("OK\n", {"Impostor"}));
+        const ScopedEnv chosen("QORDeviceBroker", std::to_string(impostor.GetPort()).c_str());
+        EXPECT_FALSE(Relaunch());
+        // Two more peers: the application has tried to listen to it, more than once.
+        EXPECT_TRUE(Eventually([&] { return !HasDriver("Impostor") && impostor.GetPeerCount() >= 3; }));
+        EXPECT_THAT(errors.Messages(), ElementsAre(QORFormat("The program at port %d is not used as the device "
+                                                             "broker: its answer to \"PING\" was not \"OK\".",
+                                                             impostor.GetPort())));
+    }
 
     // Now it does not answer at all, and it keeps the port from the broker that the daemon needs.
-    const ErrorCapture errors;
+    ScriptedBroker silent([](ScriptedBroker& broker, ScriptedPeer&) { broker.Pause(30s); });
+    const ScopedEnv chosen("QORDeviceBroker", std::to_string(silent.GetPort()).c_str());
     QORSetAutoDaemon("Glove", 1);
-    EXPECT_FALSE(Relaunch());
-    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("cannot listen")));
+    EXPECT_LT(Timed([] { EXPECT_FALSE(Relaunch()); }), kCeiling);
+    EXPECT_THAT(errors.Messages(),
+                ElementsAre(_, HasSubstr("did not answer \"PING\" within 20 ms"), HasSubstr("cannot listen")));
+}
+
+TEST_F(QORVRLauncherTest, ABrokerThatGoesSilentHoldsUpNeitherTheStartNorTheEnd) {
+    // Each answers the probe and then says nothing more: not to the daemon, nor to the application's listening.
+    const auto answersThePingOnly = [](ScriptedBroker& broker, ScriptedPeer& peer) {
+        if (std::string word; (peer.sockets >> word).IsGood() && word == "PING")
+            (peer.sockets << "OK").Flush();
+        broker.Pause(30s);
+    };
+    const auto vanishesAfterThePing = [](ScriptedBroker&, ScriptedPeer& peer) {
+        if (std::string word; (peer.sockets >> word).IsGood() && word == "PING")
+            (peer.sockets << "OK").Flush();
+    };
+    QORSetAutoDaemon("Glove", 1);
+    for (const auto& script :
+         {ScriptedBroker::Script(answersThePingOnly), ScriptedBroker::Script(vanishesAfterThePing)}) {
+        ScriptedBroker broker(script);
+        const ScopedEnv chosen("QORDeviceBroker", std::to_string(broker.GetPort()).c_str());
+        EXPECT_LT(Timed([] { EXPECT_TRUE(Relaunch()); }), kCeiling);
+        EXPECT_EQ(GloveDaemon::starts, 1);
+        EXPECT_LT(Timed([] { EXPECT_TRUE(QORVRManager::GetDeviceDriverList().empty()); }), kCeiling);
+        // The probe, the daemon and the application's listening.
+        EXPECT_TRUE(Eventually([&] { return broker.GetPeerCount() >= 3; }));
+        EXPECT_LT(Timed(QORVRLauncher::Uninstantiate), kCeiling);
+        GloveDaemon::starts = 0;
+    }
 }
 
 TEST_F(QORVRLauncherTest, AConfigurationStartsAndRenamesItsDaemons) {

@@ -10,10 +10,13 @@ add_executable(qor_loader "${CMAKE_CURRENT_LIST_DIR}/Loader.cpp")
 target_link_libraries(qor_loader PRIVATE ${CMAKE_DL_LIBS})
 qor_add_embedding_test(LoadsAndUnloadsByName qor_loader $<TARGET_FILE:QORVisualization>)
 
-qor_extract_code("${PROJECT_SOURCE_DIR}/docs/guide.md" "${CMAKE_CURRENT_BINARY_DIR}/Guide.cpp")
-add_executable(qor_guide "${CMAKE_CURRENT_BINARY_DIR}/Guide.cpp")
-target_link_libraries(qor_guide PRIVATE QORVisualization)
-qor_add_embedding_test(TheGuidesCodeRuns qor_guide)
+# The guide also opens a real window.
+if(TARGET QORDesktop)
+    qor_extract_code("${PROJECT_SOURCE_DIR}/docs/guide.md" "${CMAKE_CURRENT_BINARY_DIR}/Guide.cpp")
+    add_executable(qor_guide "${CMAKE_CURRENT_BINARY_DIR}/Guide.cpp")
+    target_link_libraries(qor_guide PRIVATE QOR::Visualization QOR::Desktop)
+    qor_add_embedding_test(TheGuidesCodeRuns qor_guide)
+endif()
 
 if(NOT QOR_SANITIZE)
     qor_add_embedding_test(AnOutsideProjectBuildsOnTheInstalledTree

@@ -112,12 +112,21 @@ class Catalog : public Target {
     }
 
     bool Read(std::string_view bytes) override {
-        const auto messages = ReadCatalog(Store("read.msg", bytes));
+        const Messages messages = ReadFile(Store("read.msg", bytes));
         std::string written;
         for (const auto& [key, text] : messages)
             written += Quote(key) + " = " + Quote(text) + '\n';
-        Require(ReadCatalog(Store("written.msg", written)) == messages, "what is written reads back the same");
+        Require(ReadFile(Store("written.msg", written)) == messages, "what is written reads back the same");
         return !messages.empty();
+    }
+
+    using Messages = std::vector<std::pair<std::string, std::string>>;
+
+    static Messages ReadFile(const std::string& path) {
+        Messages messages;
+        ReadCatalog(path).ForEach(
+            [&](std::string_view key, std::string_view text) { messages.emplace_back(key, text); });
+        return messages;
     }
 };
 

@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "qor/contract/QOREntityNotifications.h"
 #include "qor/contract/QORModifyMatrix.h"
 #include "qor/scene/QOR2DViewpoint.h"
@@ -70,6 +73,16 @@ TEST_F(Furtive, DrawModeLendsEachInstanceToACellOfItsOwn) {
     EXPECT_EQ(view.PathAt({6, 2, 0}), "root/arm/bolt");
     EXPECT_EQ(view.PathAt({6, 0, 0}), "root/bolt");
     EXPECT_EQ(bolt.builds, 1);
+}
+
+TEST_F(Furtive, TheViewerIsDrawnAsSoonAsTheObjectHasLeftItsFathers) {
+    view.Attach(root);
+    std::vector<std::pair<int, int>> seen;  // the fathers of the bolt's rep, and the furtive displays
+    view.onDraw = [&] { seen.emplace_back(bolt.Rep()->GetNbParents(), Displays()); };
+    CommitDrawMode(bolt, QORVisDrawFurtive);
+    view.onDraw = nullptr;
+    EXPECT_THAT(seen, testing::Contains(std::pair(0, 0)));
+    EXPECT_EQ(Displays(), 1);
 }
 
 TEST_F(Furtive, RootOfACellIsNeverLost) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -151,6 +153,32 @@ TEST_P(EitherVrml, PlacementsColoursAndSharingSurviveWriting) {
     EXPECT_EQ(Count(Read(Write(all))).primitives.size(), 2u);
 }
 
+TEST_P(EitherVrml, WritingWhatWasReadGivesTheSameBytesFromTheSecondTimeOn) {
+    auto* const all = stage.Keep(new QOR3DBagRep);
+    all->AddChild(Read(Gallery()));
+    const QOR4x4Matrix placement = QOR4x4Matrix::Rotation(3.14159, {0, 1, 1}) * QOR4x4Matrix::Scaling(1, 2, 3) *
+                                   QOR4x4Matrix::Rotation(1.1, {0.3f, 0.5f, 0.7f}) *
+                                   QOR4x4Matrix::Translation({5, 0, 0});
+    all->AddChild(Placed(NewBoxWithEdges(kRed, kBlack), placement));
+    const std::string second = Write(Read(Write(all)));
+    EXPECT_EQ(Write(Read(second)), second);
+}
+
+TEST_P(EitherVrml, APlacementBeyondTheRangeOfAFloatIsWrittenOrRefused) {
+    QORSetVrmlImportUnit(QORVrmlMillimetre);
+    QOR3DRep* const huge = Read(kHeader2 + "Shape { geometry Box { size 1e19 1e19 1e19 } }");
+    const float half = Count(huge).box.max.x;
+    EXPECT_EQ(half, 5e18f);
+    QORSetVrmlImportUnit(QORVrmlMetre);
+    EXPECT_EQ(Count(Read(Write(huge))).box.max.x, half);
+
+    QORRep* endless = stage.Keep(Placed(NewBox(kRed), QOR4x4Matrix::Scaling(INFINITY, 1, 1)));
+    const ErrorCapture reported;
+    EXPECT_EQ(QORWriteVrml(&endless, 1, nullptr, (folder / "endless.wrl").c_str()), 0);
+    EXPECT_THAT(reported.Messages(),
+                ElementsAre(HasSubstr("endless.wrl: a placement is beyond the range of a float.")));
+}
+
 TEST_P(EitherVrml, TheSettingsSayWhatIsWritten) {
     QOR3DViewer viewer(nullptr, "Viewer", QORDlgFramePlain, 64, 64);
     viewer.GetMain3DViewpoint().Set({0, 0, 5000}, {0, 0, -1}, {0, 1, 0});
@@ -169,13 +197,59 @@ TEST_P(EitherVrml, TheSettingsSayWhatIsWritten) {
     EXPECT_TRUE(folder.Read("two.wrl").starts_with(kHeader2));
 }
 
-TEST_P(EitherVrml, AFileCutAnywhereIsReadOrRefusedWithOneMessage) {
+/// Cut short, a bit flipped, or bytes overwritten with zeros, all along the file: each copy is refused with one message
+/// that gives a line, or names what it passes over, or else says what the whole file says and shows what it shows.
+TEST_P(EitherVrml, ADamagedFileIsRefusedAtALineOrShowsWhatTheWholeFileShows) {
     const std::string whole = Gallery();
+    const ErrorCapture readingWhole;
+    const Census source = Count(Read(whole));
+    const std::vector<std::string> passedOver = readingWhole.Messages();
+    const std::function<std::string(std::string, std::size_t)> damages[] = {
+        [](std::string text, std::size_t at) { return text.substr(0, at); },
+        [](std::string text, std::size_t at) { return text.replace(at, 1, 1, char(text[at] ^ 0x40)); },
+        [](std::string text, std::size_t at) { return text.replace(at, 3, 3, '\0'); },
+    };
     std::size_t refusals = 0;
-    for (std::size_t size = kHeader1.size(); size < whole.size(); size += 23)
-        refusals += !Read(whole.substr(0, size));
-    EXPECT_GT(refusals, 50u);
-    EXPECT_EQ(errors.Messages().size(), refusals);
+    for (std::size_t damage = 0; damage < std::size(damages); ++damage) {
+        for (std::size_t at = kHeader1.size(); at + 3 < whole.size(); at += 7) {
+            const ErrorCapture reported;
+            QOR3DRep* const copy = Read(damages[damage](whole, at));
+            refusals += !copy;
+            if (!copy) {
+                EXPECT_THAT(reported.Messages(), ElementsAre(testing::ContainsRegex(": line [0-9]+: ")))
+                    << "damage " << damage << " at " << at;
+            } else if (damage > 0 && reported.Messages() != passedOver) {
+                EXPECT_THAT(reported.Messages(), testing::Each(HasSubstr(": passed over "))) << "damage " << at;
+            } else if (damage > 0) {
+                EXPECT_EQ(Count(copy).counts, source.counts) << "damage " << damage << " at " << at;
+                EXPECT_EQ(Count(copy).box, source.box) << "damage " << damage << " at " << at;
+            }
+        }
+    }
+    EXPECT_GT(refusals, whole.size() / 7);
+}
+
+TEST_F(Vrml, WhatIsPassedOverIsNamedOnceForEachTypeWithItsCount) {
+    const std::string nurbs = kHeader2 + "EXTERNPROTO NurbsSurface [ field MFVec3f controlPoint ] \"urn:nurbs\"\n";
+    const ErrorCapture reported;
+    QOR3DRep* const some = Read(nurbs + "Shape { geometry NurbsSurface { controlPoint [0 0 0] } }\n" +
+                                "Shape { geometry NurbsSurface {} } Shape { geometry Text { string \"A\" } }\n" +
+                                "Shape { geometry Box {} } PointLight {}");
+    ASSERT_TRUE(some);
+    EXPECT_EQ(Count(some).counts.at(0xCCCCCCFF).first, 12u);
+    EXPECT_THAT(
+        reported.Messages(),
+        ElementsAre(testing::EndsWith("in.wrl: passed over 2 NurbsSurface nodes, since prototypes are not expanded."),
+                    testing::EndsWith("in.wrl: passed over 1 PointLight node, since lights are not read."),
+                    testing::EndsWith("in.wrl: passed over 1 Text node, since text is not read.")));
+
+    const ErrorCapture nothingLeft;
+    QOR3DRep* const none = Read(kHeader1 + "Separator { DirectionalLight {} AsciiText { string \"A\" } }");
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(Count(none).counts.empty());
+    EXPECT_THAT(nothingLeft.Messages(), ElementsAre(HasSubstr("passed over 1 AsciiText node, since text is not read."),
+                                                    HasSubstr("passed over 1 DirectionalLight node, since lights"),
+                                                    testing::EndsWith("in.wrl: nothing else is left to show.")));
 }
 
 TEST_F(Vrml, TheUnitAndCreaseAngleOfTheSettingsApply) {
@@ -254,6 +328,33 @@ TEST_F(Vrml, ABadFileGivesNullAndOneMessageWithItsLine) {
         // 65,535 instances of a box, which would take seconds to draw, from 700 bytes.
         {kHeader2 + box + shortDoubling, "line 3: the scene repeats its nodes too often"},
         {kHeader1 + "DEF A Material {} " + doubling1, "line 2: the scene is too complex"},
+        // What the grammar of the version does not allow
+        {kHeader2 + "Shape { geometry IndexedFaceSet {\ncoordIndx [0 1 2 -1] coord Coordinate { point [0 0 0] } } }",
+         "line 3: IndexedFaceSet has no field \"coordIndx\""},
+        {kHeader2 + "Shape { geometry IndexedFaceSet { coord\nCoordiEate { point [0 0 0] } } }",
+         "line 3: \"CoordiEate\" is not a node type"},
+        {kHeader2 + "Shape { geometry PointSet { coord Coordinate { point [0 0 0, 1 0 0, 0 1" + std::string(3, '\0') +
+             "5 0] } } }",
+         "line 2: a control character is out of place"},
+        {kHeader2 + "Shape { geometry PointSet { coord Coordinate { point [0 0 0, 1 0 0, 0 1] } } }",
+         "line 2: the field \"point\" of Coordinate takes numbers in groups of 3, and ends 2 numbers short"},
+        {kHeader2 + "Transform { translation 1 0 children [] }",
+         "the field \"translation\" of Transform takes 3 numbers"},
+        {kHeader2 + "Sphere { radius [ 1 ] }", "the field \"radius\" of Sphere takes one value, not a list"},
+        {kHeader2 + "Shape { geometry Box {} appearance \"x\" }", "the field \"appearance\" of Shape takes one node"},
+        {kHeader2 + "Shape { geometry IndexedFaceSet { solid FALSF } }",
+         "\"solid\" of IndexedFaceSet takes TRUE or FALSE"},
+        {kHeader2 + "Transform { Shape { geometry Box {} } }", "a node stands where a field of Transform should begin"},
+        {kHeader2 + "EXTERNPROTO Nurbs [ field SFInt32 uOrder ] \"n.wrl\" Nurbs { vOrder 2 }",
+         "Nurbs has no field \"vOrder\""},
+        {kHeader2 + "Script { field SFLong n 3 }", "line 2: \"SFLong\" is not a field type"},
+        {kHeader1 + "Separator { Cube { widht 2 } }", "line 2: Cube has no field \"widht\""},
+        {kHeader1 + "Separator { Gadget { size 3 } }", "line 2: \"Gadget\" is not a node type"},
+        {kHeader1 + "Separator { ShapeHints { vertexOrdering CLOCKWISF } }",
+         "\"vertexOrdering\" of ShapeHints takes no \"CLOCKWISF\""},
+        {kHeader1 + "Separator { Cylinder { parts (SIDES | BOTTO\r) } }", "\"parts\" of Cylinder takes no \"BOTTO\""},
+        {kHeader1 + "Separator { Group { Transform { translation 1 2 3 Cube {} } } }",
+         "a node stands where a field of Transform should begin"},
     };
     for (const auto& [text, message] : cases) {
         const ErrorCapture reported;
@@ -268,6 +369,16 @@ TEST_F(Vrml, OnlyAnExactHeaderIsRead) {
         EXPECT_FALSE(Read(text));
     EXPECT_FALSE(QORReadVrml((folder / "absent.wrl").c_str()));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), Repeat("Non valid VRML header\n", 2));
+}
+
+TEST_F(Vrml, ACompressedFileIsNamedAsCompressed) {
+    const std::string packed = folder.Write("packed.wrl", std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00", 8));
+    const ErrorCapture reported;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(QORReadVrml(packed.data()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Non valid VRML header\n");
+    EXPECT_THAT(reported.Messages(),
+                ElementsAre(packed + " is compressed, and is read only once unpacked (with gunzip)."));
 }
 
 TEST_F(Vrml, AFailedWriteLeavesEverythingAsItWas) {

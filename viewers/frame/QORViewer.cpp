@@ -1,6 +1,7 @@
 #include "qor/viewers/QORViewer.h"
 
 #include <iterator>
+#include <map>
 #include <utility>
 
 #include "devices/picking/QORPositionDevice.h"
@@ -20,7 +21,50 @@
 QOR_IMPLEMENT_CLASS(QORViewer, QORDlgFrame)
 
 namespace {
+
 constexpr QORDlgStyle kContextualMenuStyle = 0x20004;
+
+/// The blocks that `new` has given for viewers that are not yet constructed: start and size.
+std::map<const char*, std::size_t>& NewBlocks() {
+    static auto* blocks = new std::map<const char*, std::size_t>;
+    return *blocks;
+}
+
+/// Whether `viewer` lies in a block that `new` gave for a viewer, which it then claims.
+bool ClaimNewBlock(const void* viewer) {
+    auto& blocks = NewBlocks();
+    const auto* place = static_cast<const char*>(viewer);
+    auto after = blocks.upper_bound(place);
+    if (after == blocks.begin())
+        return false;
+    const auto block = std::prev(after);
+    if (place >= block->first + block->second)
+        return false;
+    blocks.erase(block);
+    return true;
+}
+
+}  // namespace
+
+void* QORViewer::operator new(std::size_t size) {
+    void* block = QORSysAllocator::operator new(size);
+    NewBlocks().emplace(static_cast<const char*>(block), size);
+    return block;
+}
+
+void QORViewer::operator delete(void* block, std::size_t size) noexcept {
+    NewBlocks().erase(static_cast<const char*>(block));  // when the constructor threw
+    QORSysAllocator::operator delete(block, size);
+}
+
+QORDevice& QORViewer::GetPositionDevice() const {
+    return *m_positionDevice;
+}
+
+unsigned QORViewer::Release() {
+    if (!m_madeByNew && GetRefCount() == 1)
+        return 1;
+    return QORDlgFrame::Release();
 }
 
 // Never destroyed: a host may leave viewers open when it exits.
@@ -31,7 +75,8 @@ QORViewer* QORViewer::_SelectedViewer = nullptr;
 QORViewer::QORViewer(QORDialog* parent, const QORString& name, unsigned long frameStyle, int width, int height,
                      unsigned long viewerStyle, QORVizViewer* vizViewer)
     : QORDlgFrame(parent, name, frameStyle),
-      m_viz(vizViewer ? vizViewer : CreateLetterObject(name, width, height, viewerStyle)) {
+      m_viz(vizViewer ? vizViewer : CreateLetterObject(name, width, height, viewerStyle)),
+      m_madeByNew(ClaimNewBlock(this)) {
     _viewerClass.Append(this);
     EnableRecording();
     m_viz->SetQORViewer(this, this);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "devices/picking/QORPositionDevice.h"
 #include "devices/picking/QORPositionDriver.h"
 #include "qor/devices/QOR3DPicking.h"
 #include "qor/devices/QORIncrementCalibration.h"
@@ -68,7 +69,7 @@ QORNavigation3DViewer::QORNavigation3DViewer(QORDialog* parent, const QORString&
     EnableSpaceFocus(1);
     m_positionDriver = QORRef(new QORPositionDriver);
     m_positionDriver->SetViewer(&GetSupport(), this);
-    m_picking = std::make_unique<QOR3DPicking>(m_positionDriver.Get(), &GetPositionDevice());
+    m_picking.reset(new QOR3DPicking(m_positionDriver.Get(), &static_cast<QORPositionDevice&>(GetPositionDevice())));
     GetVizViewer()->SetLocalTransformation(1);
     if (IsCapture() || IsReplay())
         SetPictureGenerator(

@@ -15,8 +15,6 @@ class QORPositionDriver;
 /// the local-transformation manipulator, which moves the view.
 class QOR_VIS_API QOR3DPicking {
 public:
-    /// Both must outlive it. With a null one it does nothing.
-    QOR3DPicking(QORPositionDriver* driver, QORPositionDevice* device);
     QOR3DPicking(const QOR3DPicking&) = delete;
     QOR3DPicking& operator=(const QOR3DPicking&) = delete;
     virtual ~QOR3DPicking();
@@ -42,6 +40,11 @@ public:
     void GetLocalTransformationClassName(QORString& name) const;
 
 private:
+    friend class QORNavigation3DViewer;
+
+    /// Both must outlive it. With a null one it does nothing.
+    QOR3DPicking(QORPositionDriver* driver, QORPositionDevice* device);
+
     QORPositionDevice* m_device;
     QORPositionDriver* m_driver;
     QORRef<QOR3DManipulator> m_localTransformation;

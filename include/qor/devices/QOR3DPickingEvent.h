@@ -19,10 +19,6 @@ class QOR_VIS_API QOR3DPickingEvent : public QORNotification {
 public:
     enum State : int { Untouched = -1, Open = 0, Finished = 1 };
 
-    /// All five are the device's, and must outlive the event.
-    QOR3DPickingEvent(QOR4x4Matrix& position, QOR4x4Matrix& rawPosition, QORPositionDevice& device,
-                      QORManipulator*& pointedManipulator, void*& lockOwner);
-
     QOR4x4Matrix GetPosition() const { return *m_position; }
     QOR4x4Matrix GetRawPosition() const { return *m_rawPosition; }
     /// The `State`.
@@ -48,6 +44,12 @@ public:
     int SetVisibility(int on);
 
 private:
+    friend class QORPositionDevice;
+
+    /// All five are the device's, and must outlive the event.
+    QOR3DPickingEvent(QOR4x4Matrix& position, QOR4x4Matrix& rawPosition, QORPositionDevice& device,
+                      QORManipulator*& pointedManipulator, void*& lockOwner);
+
     bool Advance(State from, State to);
     bool SetLockOwner(const void* caller, void* owner);
     bool MayModify() const { return m_state == Open && !*m_lockOwner; }

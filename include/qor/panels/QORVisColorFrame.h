@@ -26,7 +26,6 @@ protected:
     /// Dooms `previous`, which may be null, and answers `document`, made now if there is none.
     static QORDialog* MakeWayForNext(QORDialog* previous, QORDlgDocument*& document, const char* documentName);
 
-    QORVisColorManager& Manager() const { return *m_manager; }
     /// Calls `method` on each of these events of the manager.
     void Follow(std::initializer_list<const char*> events, const QORSubscriberMethod& method);
 
@@ -34,5 +33,14 @@ protected:
     QOR2DViewer* AddViewer(const QORDlgCell& cell, const char* name, int x0, int x1, int y0, int y1);
 
 private:
+    // The implementation of the colour manager belongs to the library, and so do the frames that use it.
+    friend class QORVisBasicColorFrame;
+    friend class QORVisColorComponentFrame;
+    friend class QORVisColorPreviewFrame;
+    friend class QORVisColorSelectFrame;
+    friend class QORVisFavoriteColorFrame;
+
+    QORVisColorManager& Manager() const { return *m_manager; }
+
     QORRef<QORVisColorManager> m_manager;
 };

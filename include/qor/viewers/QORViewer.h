@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,11 @@ inline constexpr unsigned long QORViewerVerticalScrollBar = 0x400;
 ///
 /// It draws and picks from its construction on, shown or not; it takes input once it is realized. An operation that has
 /// no comment here is the scene-graph viewer's of the same name: see QORVizViewer.
+///
+/// How a viewer ends depends on where it lives. One made by `new` ends with `DestroyNow()` outside callbacks, with
+/// `RequestDelayedDestruction()` from inside one, or with the window that holds it. One on the stack, or a member, ends
+/// with its scope; `DestroyNow()` and `RequestDelayedDestruction()` on it are harmless, in any order and as often as
+/// called: they announce its end, and leave the rest to its destructor.
 class QOR_VIS_API QORViewer : public QORDlgFrame, public QORViewerRouter {
     QOR_DECLARE_CLASS(QORViewer)
 
@@ -46,6 +52,14 @@ public:
     static constexpr int kMaxIconFrames = 10;
 
     ~QORViewer() override;
+
+    // A viewer remembers whether `new` made it, so that giving up its last reference never frees a local.
+    using QORSysAllocator::operator new;
+    using QORSysAllocator::operator delete;
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    /// The last reference of a viewer that `new` did not make belongs to its scope, and is never given up.
+    unsigned Release() override;
 
     int SaveState(QORNotification* event, QORMarshal& stream) override;
     /// A record that is cut short or damaged changes nothing, and is refused.
@@ -325,8 +339,8 @@ public:
 
     QORMouseDevice& GetMouseDevice() const { return m_viz->GetMouseDevice(); }
     QORSpaceDevice& GetSpaceDevice() const { return m_viz->GetSpaceDevice(); }
-    /// The tracked pointer, which QOR3DPicking drives, and its last position.
-    QORPositionDevice& GetPositionDevice() const { return *m_positionDevice; }
+    /// The tracked pointer, which QOR3DPicking drives, and its last position. The pointer's own class is the library's.
+    QORDevice& GetPositionDevice() const;
     QORPositionEvent& GetPositionEvent() const { return *m_positionEvent; }
     void EnableSpaceFocus(int on) { m_viz->SetSpaceFocus(on); }
     void ReloadModifier() { m_viz->ReloadModifier(); }
@@ -492,6 +506,7 @@ private:
     int m_drillDisablings = 0;
     bool m_drillForbidden = false;
     bool m_contextualMenuOpen = false;
+    const bool m_madeByNew;
 };
 
 /// A copy of `viewer` with its look, cameras and reps, in a hidden dialog of its own. The caller destroys that dialog

@@ -1,12 +1,16 @@
 #include "qor/system/QORSettingRepository.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
 #include <span>
 #include <type_traits>
 #include <utility>
 
 #include "platform/system/settings/SettingsFile.h"
 #include "platform/system/text/Words.h"
+#include "qor/system/QORErrorReport.h"
 #include "qor/system/QORSettingInfo.h"
 #include "qor/system/QORSettingNotif.h"
 #include "qor/system/QORSysPreferenceRepository.h"
@@ -27,14 +31,65 @@ Stored<T> ToStored(const T& value) {
 }
 
 template <class T, class From>
-int CopyOut(const std::vector<From>& stored, T* values, int capacity) {
-    if constexpr (std::same_as<From, Stored<T>> || (std::integral<From> && std::floating_point<T>)) {
+constexpr bool kCanRead = std::same_as<From, Stored<T>> || (std::integral<From> && std::floating_point<T>);
+
+/// An int and an unsigned int are one kind in the file, and either reads what the other wrote: both take any value
+/// of 32 bits.
+template <class T>
+bool Fits(std::int64_t value) {
+    if constexpr (std::integral<T>)
+        return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::uint32_t>::max();
+    else
+        return true;
+}
+
+template <class T>
+bool Fits(double value) {
+    return std::isfinite(value) && std::abs(value) <= std::numeric_limits<T>::max();
+}
+
+template <class T>
+bool Fits(const std::string&) {
+    return true;
+}
+
+template <class T>
+std::string_view KindName() {
+    if constexpr (std::same_as<T, int>)
+        return "an int";
+    else if constexpr (std::same_as<T, unsigned>)
+        return "an unsigned int";
+    else if constexpr (std::same_as<T, float>)
+        return "a float";
+    else
+        return "a double";
+}
+
+/// Answers how many values were copied. A value that does not fit T is named in `misfit`, and nothing is copied.
+template <class T, class From>
+int CopyOut(const std::vector<From>& stored, T* values, int capacity, std::string& misfit) {
+    if constexpr (kCanRead<T, From>) {
         const int count = std::min(int(stored.size()), capacity);
-        std::transform(stored.begin(), stored.begin() + count, values, [](const From& value) { return T(value); });
+        const auto end = stored.begin() + count;
+        if (const auto unfit = std::find_if_not(stored.begin(), end, [](const From& value) { return Fits<T>(value); });
+            unfit != end) {
+            if constexpr (std::is_arithmetic_v<From>)
+                misfit = qor::Written(*unfit);
+            return QORSettingRepository::kFailed;
+        }
+        std::transform(stored.begin(), end, values, [](const From& value) { return T(value); });
         return count;
     } else {
         return QORSettingRepository::kFailed;
     }
+}
+
+template <class T>
+bool IsWritable(const T& value) {
+    if constexpr (std::floating_point<T>)
+        return std::isfinite(value);
+    else
+        return true;
 }
 
 std::map<std::string, QORSettingRepository*>& RepositoriesByFile() {
@@ -47,8 +102,18 @@ std::map<std::string, QORSettingRepository*>& RepositoriesByFile() {
 struct QORSettingRepository::State {
     void Load(const std::string& fileName) {
         path = qor::UserSettingsPath(fileName);
-        admin = qor::LoadAdminSettings(fileName);
+        adminPath = qor::AdminSettingsPath(fileName);
+        admin = qor::LoadAdminSettings(adminPath);
         user = committed = qor::LoadUserSettings(path);
+        misfitsTold.clear();
+    }
+
+    void TellMisfit(const char* key, const std::string& value, std::string_view kind) {
+        if (!misfitsTold.insert(key).second)
+            return;
+        const std::string& file = UserValue(key) ? path : adminPath;
+        QORReportError("The setting \"" + std::string(key) + "\" of " + file + " holds " + value + ", which " +
+                       std::string(kind) + " cannot hold. The default is used.");
     }
 
     bool IsLocked(std::string_view key) const { return admin.locks.contains(key) || user.locks.contains(key); }
@@ -63,9 +128,12 @@ struct QORSettingRepository::State {
     }
 
     std::string path;
+    std::string adminPath;
     qor::Settings admin;
     qor::Settings user;
     qor::Settings committed;
+    /// The keys whose values did not fit what they were read as, and of which the user has heard.
+    std::set<std::string, std::less<>> misfitsTold;
 };
 
 QOR_IMPLEMENT_CLASS(QORSettingRepository, QORCallbackManager)
@@ -109,12 +177,18 @@ int QORSettingRepository::ReadSetting(const char* key, T* values, int capacity) 
     const qor::SettingValues* stored = key && values && capacity >= 0 ? m_state->Value(key) : nullptr;
     if (!stored)
         return kFailed;
-    return std::visit([&](const auto& array) { return CopyOut(array, values, capacity); }, *stored);
+    std::string misfit;
+    const int count = std::visit([&](const auto& array) { return CopyOut(array, values, capacity, misfit); }, *stored);
+    if (!misfit.empty())
+        m_state->TellMisfit(key, misfit, KindName<T>());
+    return count;
 }
 
 template <QORSettingType T>
 int QORSettingRepository::WriteSetting(const char* key, const T* values, int count, int) {
     if (!key || count < 0 || (count > 0 && !values) || m_state->IsLocked(key))
+        return kFailed;
+    if (!std::all_of(values, values + count, IsWritable<T>))
         return kFailed;
     std::vector<Stored<T>> array;
     for (const T& value : std::span(values, count))
@@ -124,6 +198,7 @@ int QORSettingRepository::WriteSetting(const char* key, const T* values, int cou
     const qor::SettingValues* old = m_state->Value(key);
     const bool changes = !old || *old != written;
     m_state->user.values.insert_or_assign(key, std::move(written));
+    m_state->misfitsTold.erase(key);
     if (changes)
         SendModified(key);
     return count;

@@ -1,10 +1,8 @@
 #include "platform/system/settings/SettingsFile.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <filesystem>
-#include <span>
 #include <utility>
 
 #include "platform/system/text/Words.h"
@@ -30,24 +28,29 @@ bool ReadValue(const Word& word, auto& number) {
     return !word.quoted && error == std::errc() && stop == end;
 }
 
-std::string Written(const std::string& text) {
-    return Quote(text);
-}
-
-std::string Written(auto number) {
+std::string Digits(auto number) {
     std::array<char, 32> digits;
     return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr};
 }
 
+std::string Written(const std::string& text) {
+    return Quote(text);
+}
+
+/// The values fill a vector of the exact size, so that they take no more than their count asks.
 template <class T>
-bool ReadValues(std::span<const Word> words, SettingValues& result) {
+bool ReadValues(WordReader words, std::size_t count, SettingValues& result) {
     auto& values = result.emplace<std::vector<T>>();
-    return std::ranges::all_of(words, [&](const Word& word) { return ReadValue(word, values.emplace_back()); });
+    values.reserve(count);
+    while (const std::optional<Word> word = words.Next())
+        if (!ReadValue(*word, values.emplace_back()))
+            return false;
+    return true;
 }
 
 struct ValueKind {
     std::string_view word;
-    bool (*read)(std::span<const Word>, SettingValues&);
+    bool (*read)(WordReader, std::size_t, SettingValues&);
 };
 
 /// In the order of the alternatives of SettingValues.
@@ -57,37 +60,45 @@ constexpr std::array kValueKinds{
     ValueKind{"text", ReadValues<std::string>},
 };
 
-bool ReadLine(std::span<const Word> words, Settings& settings) {
-    if (words.empty())
-        return true;
-    if (words.size() == 2 && words[0].Is(kLockWord)) {
-        settings.locks.insert(words[1].text);
+/// A line is empty, `lock KEY`, or `KEY = KIND VALUE...`.
+bool ReadLine(WordReader words, Settings& settings) {
+    const std::optional<std::size_t> count = words.Remaining();
+    if (!count || *count == 0)
+        return count.has_value();
+    const Word key = *words.Next();
+    if (*count == 2 && key.Is(kLockWord)) {
+        settings.locks.insert(words.Next()->text);
         return true;
     }
-    if (words.size() < 3 || !words[1].Is("="))
+    if (*count < 3 || !words.Next()->Is("="))
         return false;
-    for (const ValueKind& kind : kValueKinds)
-        if (words[2].Is(kind.word))
-            return kind.read(words.subspan(3), settings.values[words[0].text]);
+    const Word kind = *words.Next();
+    for (const ValueKind& valueKind : kValueKinds)
+        if (kind.Is(valueKind.word))
+            return valueKind.read(words, *count - 3, settings.values[key.text]);
     return false;
+}
+
+std::string Describe(const std::string& path, const std::error_code& error) {
+    if (error == std::errc::file_too_large)
+        return "The settings file " + path + " is larger than " + std::string(kLargestWordFileText) + '.';
+    return "The settings file " + path + " cannot be read: " + error.message() + '.';
 }
 
 /// Answers what is wrong with the file, or nothing. `settings` gets all of it or none.
 std::string Load(const std::string& path, Settings& settings) {
     std::string content;
-    const std::error_code error = QORReadFile(path, content);
+    const std::error_code error = QORReadFile(path, content, kLargestWordFile);
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
         return {};
     if (error)
-        return "The settings file " + path + " cannot be read: " + error.message() + '.';
+        return Describe(path, error);
 
     Settings loaded;
-    int number = 0;
-    for (const std::string_view line : SplitLines(content)) {
-        ++number;
-        if (const auto words = ReadWords(line); !words || !ReadLine(*words, loaded))
-            return "The settings file " + path + " is damaged at line " + std::to_string(number) + '.';
-    }
+    LineReader lines(content);
+    for (std::string_view line; lines.Next(line);)
+        if (!ReadLine(WordReader(line), loaded))
+            return "The settings file " + path + " is damaged at line " + std::to_string(lines.Number()) + '.';
     settings = std::move(loaded);
     return {};
 }
@@ -135,10 +146,14 @@ Settings LoadUserSettings(const std::string& path) {
     return settings;
 }
 
-Settings LoadAdminSettings(const std::string& fileName) {
+std::string AdminSettingsPath(const std::string& fileName) {
     const fs::path folder = FolderNamedBy("QOR_ADMIN_SETTINGS_DIR");
+    return (folder.empty() ? fs::path("/etc/xdg/qor") : folder) / fileName;
+}
+
+Settings LoadAdminSettings(const std::string& path) {
     Settings settings;
-    const std::string fault = Load((folder.empty() ? fs::path("/etc/xdg/qor") : folder) / fileName, settings);
+    const std::string fault = Load(path, settings);
     if (!fault.empty())
         QORReportError(fault + " The administrator's values are not used.");
     return settings;
@@ -159,6 +174,14 @@ bool SaveSettings(const std::string& path, const Settings& settings) {
     if (error)
         QORReportError("The settings file " + path + " cannot be written: " + error.message() + '.');
     return !error;
+}
+
+std::string Written(std::int64_t number) {
+    return Digits(number);
+}
+
+std::string Written(double number) {
+    return Digits(number);
 }
 
 std::string SettingLine(std::string_view key, const SettingValues& values) {

@@ -31,12 +31,19 @@ std::string UserSettingsPath(const std::string& fileName);
 /// way of the next save.
 Settings LoadUserSettings(const std::string& path);
 
+/// Where the administrator's file of that name is.
+std::string AdminSettingsPath(const std::string& fileName);
+
 /// Like LoadUserSettings, but never touches the file.
-Settings LoadAdminSettings(const std::string& fileName);
+Settings LoadAdminSettings(const std::string& path);
 
 /// False, with a message, on failure.
 bool SaveSettings(const std::string& path, const Settings& settings);
 
 std::string SettingLine(std::string_view key, const SettingValues& values);
+
+/// A number as a settings file holds it: the shortest text that reads back as the same value.
+std::string Written(std::int64_t number);
+std::string Written(double number);
 
 }  // namespace qor

@@ -1,8 +1,14 @@
 #include "qor/system/QORMsgCatalog.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <iterator>
 #include <mutex>
+#include <optional>
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/system/text/CatalogFile.h"
 #include "platform/system/text/Words.h"
@@ -10,45 +16,76 @@
 #include "qor/system/QORErrorReport.h"
 #include "qor/system/QORPaths.h"
 
-using Messages = std::unordered_map<std::string, std::string>;
-
 namespace {
 
-/// Starts a message or continues `current`. False when the line does neither.
-bool ReadLine(std::span<const qor::Word> words, Messages& messages, std::string*& current) {
-    if (words.empty())
-        return true;
-    const bool startsMessage = words.size() > 2 && words[1].Is("=");
-    const auto texts = startsMessage ? words.subspan(2) : words;
-    if (!std::ranges::all_of(texts, &qor::Word::quoted))
+using Messages = qor::CatalogTexts;
+
+/// Starts a message or continues the last. False when the line does neither.
+bool ReadLine(qor::WordReader words, Messages& messages, bool& continues) {
+    const std::optional<std::size_t> count = words.Remaining();
+    if (!count || *count == 0)
+        return count.has_value();
+    qor::WordReader texts = words;
+    const qor::Word key = *words.Next();
+    const bool startsMessage = *count > 2 && words.Next()->Is("=");
+    if (startsMessage)
+        texts = words;
+    else if (!continues)
         return false;
 
+    std::string text;
+    while (const std::optional<qor::Word> word = texts.Next()) {
+        if (!word->quoted)
+            return false;
+        text += word->text;
+    }
     if (startsMessage)
-        current = &messages.insert_or_assign(words[0].text, "").first->second;
-    if (!current)
-        return false;
-    for (const qor::Word& word : texts)
-        *current += word.text;
+        messages.Start(key.text);
+    messages.Continue(text);
+    continues = true;
     return true;
 }
+
+std::string CannotRead(const std::string& path, const std::error_code& error) {
+    const std::string why = error == std::errc::file_too_large
+                                ? "it is larger than " + std::string(qor::kLargestWordFileText)
+                                : error.message();
+    return "Cannot read the message catalog " + path + ": " + why + '.';
+}
+
+/// The faulty lines of a catalog, told in one message: a file that went wrong throughout would bury the user in them.
+struct Faults {
+    void Add(int line) { first = count++ ? first : line; }
+
+    std::string Text(const std::string& path) const {
+        const std::string lines = count > 1 ? " (" + std::to_string(count) + " faulty lines)" : "";
+        return path + ':' + std::to_string(first) + ": expected key = \"text\"" + lines + '.';
+    }
+
+    int first = 0;
+    int count = 0;
+};
 
 }  // namespace
 
 Messages qor::ReadCatalog(const std::string& path) {
     std::string content;
-    if (const auto error = QORReadFile(path, content))
-        QORReportError("Cannot read the message catalog " + path + ": " + error.message() + '.');
+    if (const auto error = QORReadFile(path, content, qor::kLargestWordFile))
+        QORReportError(CannotRead(path, error));
 
     Messages messages;
-    std::string* current = nullptr;
-    int number = 0;
-    for (const std::string_view line : qor::SplitLines(content)) {
-        ++number;
-        if (const auto words = qor::ReadWords(line); words && ReadLine(*words, messages, current))
+    bool continues = false;
+    Faults faults;
+    qor::LineReader lines(content);
+    for (std::string_view line; lines.Next(line);) {
+        if (ReadLine(qor::WordReader(line), messages, continues))
             continue;
-        QORReportError(path + ':' + std::to_string(number) + ": expected key = \"text\".");
-        current = nullptr;
+        faults.Add(lines.Number());
+        continues = false;
     }
+    messages.Seal();
+    if (faults.count)
+        QORReportError(faults.Text(path));
     return messages;
 }
 
@@ -91,11 +128,11 @@ bool QORMsgCatalog::Load(std::string_view name) {
 }
 
 bool QORMsgCatalog::HasMessage(std::string_view key) const {
-    return m_messages && m_messages->contains(std::string(key));
+    return m_messages && m_messages->Find(key);
 }
 
 QORUnicodeString QORMsgCatalog::BuildMessage(std::string_view key, std::string_view fallback,
                                              std::initializer_list<std::string_view> parameters) const {
-    const std::string_view text = HasMessage(key) ? m_messages->at(std::string(key)) : std::string_view();
+    const std::string_view text = m_messages ? m_messages->Find(key).value_or(std::string_view()) : std::string_view();
     return FillIn(text.empty() ? fallback : text, parameters);
 }

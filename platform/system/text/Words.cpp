@@ -52,24 +52,38 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     }
 }
 
-std::vector<std::string_view> SplitLines(std::string_view content) {
+LineReader::LineReader(std::string_view content) : m_rest(content) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (content.starts_with(kByteOrderMark))
-        content.remove_prefix(kByteOrderMark.size());
-    return Split(content, "\n");
+    if (m_rest.starts_with(kByteOrderMark))
+        m_rest.remove_prefix(kByteOrderMark.size());
 }
 
-std::optional<std::vector<Word>> ReadWords(std::string_view line) {
-    std::vector<Word> words;
-    for (;;) {
-        line.remove_prefix(std::min(line.find_first_not_of(kBlanks), line.size()));
-        if (line.empty() || line.front() == '#')
-            return words;
-        std::optional<Word> word = line.front() == '"' ? TakeQuoted(line) : TakeBare(line);
-        if (!word)
-            return std::nullopt;
-        words.push_back(std::move(*word));
-    }
+bool LineReader::Next(std::string_view& line) {
+    if (m_ended)
+        return false;
+    const std::size_t end = m_rest.find('\n');
+    line = m_rest.substr(0, end);
+    m_ended = end == kNone;
+    m_rest.remove_prefix(m_ended ? m_rest.size() : end + 1);
+    ++m_number;
+    return true;
+}
+
+std::optional<Word> WordReader::Next() {
+    m_rest.remove_prefix(std::min(m_rest.find_first_not_of(kBlanks), m_rest.size()));
+    if (m_failed || m_rest.empty() || m_rest.front() == '#')
+        return std::nullopt;
+    std::optional<Word> word = m_rest.front() == '"' ? TakeQuoted(m_rest) : TakeBare(m_rest);
+    m_failed = !word;
+    return word;
+}
+
+std::optional<std::size_t> WordReader::Remaining() const {
+    WordReader rest = *this;
+    std::size_t count = 0;
+    while (rest.Next())
+        ++count;
+    return rest.m_failed ? std::nullopt : std::optional(count);
 }
 
 std::string Quote(std::string_view text) {

@@ -107,7 +107,7 @@ Piece Assembler::MakeGroup(std::span<const Piece> pieces, const QOR4x4Matrix& ma
         return {};
     if (count == 1 && matrix.IsIdentity())
         return *std::ranges::find_if(pieces, &Piece::rep);
-    if (!std::all_of(matrix.GetMatrix(), matrix.GetMatrix() + 16, [](float term) { return std::isfinite(term); }))
+    if (!IsFinite(matrix))
         budget.Fail("a transformation is out of range");
 
     auto* const bag = New<QOR3DBagRep>();

@@ -30,6 +30,18 @@ std::string ReadText(const std::string& path) {
     return text;
 }
 
+/// One line for each type, and one more when nothing else is left.
+void ReportPassedOver(const std::string& name, const std::map<std::string, Parser::PassedOver>& passedOver,
+                      bool showsNothing) {
+    for (const auto& [type, passed] : passedOver) {
+        const std::string nodes = passed.count == 1 ? " node" : " nodes";
+        QORReportError(name + ": passed over " + std::to_string(passed.count) + ' ' + type + nodes + ", since " +
+                       passed.reason + ".");
+    }
+    if (showsNothing && !passedOver.empty())
+        QORReportError(name + ": nothing else is left to show.");
+}
+
 float MillimetresPerUnit() {
     switch (QORGetVrmlImportUnit()) {
         case QORVrmlMillimetre: return 1;
@@ -44,10 +56,13 @@ QOR3DRep* Load(const char* path, Piece (*translate)(const Node&, Assembler&)) {
     const std::string name = path ? path : "";
     try {
         const std::string text = ReadText(name);
-        Parser parser(text);
+        Parser parser(text, BuiltInNodes());
         const Node& file = parser.Parse();
         Assembler assembler(text.size());
-        return assembler.Finish(translate(file, assembler), MillimetresPerUnit());
+        const Piece scene = translate(file, assembler);
+        QOR3DRep* const rep = assembler.Finish(scene, MillimetresPerUnit());
+        ReportPassedOver(name, parser.GetPassedOver(), !scene.rep);
+        return rep;
     } catch (const std::exception& failure) {
         QORReportError("Cannot read " + name + ": " + failure.what() + ".");
         return nullptr;

@@ -11,10 +11,16 @@ namespace qor::vrml {
 namespace {
 
 constexpr const char* kCutShort = "the file ends too soon";
+constexpr const char* kStrayByte = "a control character is out of place";
 
 bool IsBlank(char character) {
-    return static_cast<unsigned char>(character) <= ' ' || character == ',' ||
-           character == QORVisCommonInput::kEndOfInput;
+    return character == ' ' || character == ',' || (character >= '\t' && character <= '\r');
+}
+
+/// Neither version has a use for these outside comments; where they stand, the file has been damaged.
+bool IsStray(char character) {
+    const auto byte = static_cast<unsigned char>(character);
+    return (byte < ' ' && !IsBlank(character)) || byte == 0x7F || character == QORVisCommonInput::kEndOfInput;
 }
 
 }  // namespace
@@ -41,6 +47,8 @@ bool Lexer::AtEnd() {
     for (bool inComment = false; !IsEof();) {
         const char character = Next();
         inComment = character == '#' || (inComment && character != '\n');
+        if (!inComment && IsStray(character))
+            Fail(kStrayByte);
         if (!inComment && !IsBlank(character)) {
             PutBack(character);
             return false;
@@ -96,6 +104,8 @@ std::string Lexer::ReadUpTo(std::string_view delimiters) {
     const char first = Peek();
     std::string word;
     for (char character; Get(character); word += character) {
+        if (IsStray(character))
+            Fail(kStrayByte);
         if (IsBlank(character) || delimiters.find(character) != std::string_view::npos) {
             PutBack(character);
             break;
@@ -109,6 +119,8 @@ std::string Lexer::ReadUpTo(std::string_view delimiters) {
 void Lexer::SkipText() {
     Expect('"');
     for (char character; (character = Next()) != '"';) {
+        if (character == '\0')
+            Fail(kStrayByte);
         if (character == '\\')
             Next();
     }

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace qor::vrml {
 
 int ToInt(double number) {
     return static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX));
+}
+
+bool IsFinite(const QOR4x4Matrix& matrix) {
+    return std::all_of(matrix.GetMatrix(), matrix.GetMatrix() + 16, [](float term) { return std::isfinite(term); });
 }
 
 QORMathVectorf TripleAt(Numbers numbers, std::size_t index) {

@@ -26,9 +26,14 @@ using Numbers = std::span<const double>;
 struct Node {
     struct Field {
         std::vector<double> numbers;
-        /// Keywords and the names of a bit mask. Quoted texts are of no use here, and are not kept.
+        /// Keywords and the names of a bit mask.
         std::vector<std::string> words;
         std::vector<const Node*> nodes;
+        /// Quoted texts are of no use here, and are only counted.
+        std::size_t texts = 0;
+        /// Between brackets, or between parentheses.
+        bool isList = false;
+        bool isMask = false;
     };
 
     Numbers GetNumbers(std::string_view name) const { return GetField(name).numbers; }
@@ -62,6 +67,8 @@ private:
 
 /// Saturates.
 int ToInt(double number);
+/// No term is infinite or not a number.
+bool IsFinite(const QOR4x4Matrix& matrix);
 /// The `index`th group of three.
 QORMathVectorf TripleAt(Numbers numbers, std::size_t index);
 

@@ -4,11 +4,13 @@
 #include <bit>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
 
 #include "plugins/vrml/common/Files.h"
+#include "plugins/vrml/common/Node.h"
 #include "qor/maths/QORMathConstants.h"
 #include "qor/reps/QORVrmlSettings.h"
 #include "qor/reps/QORVrmlViews.h"
@@ -26,15 +28,80 @@ namespace {
 
 constexpr float kToMetres = 1 / kMillimetresPerMetre;
 
-/// Drops the triangles or segments that have a corner which no file could hold.
-void DropUnbounded(std::vector<std::uint32_t>& indices, std::size_t corners, const std::vector<float>& vertices) {
-    const auto isFinite = [&](std::uint32_t vertex) { return QORMathPointf(&vertices[3 * vertex]).IsFinite(); };
-    std::vector<std::uint32_t> kept;
-    for (auto first = indices.begin(); first != indices.end(); first += corners) {
-        if (std::all_of(first, first + corners, isFinite))
-            kept.insert(kept.end(), first, first + corners);
+constexpr const char* kPointOutOfRange = "a shape has a point beyond the range of a float";
+
+/// A file could not hold it, and leaving it out would lose it without a word.
+void RequireBounded(const QORTessellation& shape) {
+    for (const auto indices : {&QORTessellation::triangles, &QORTessellation::segments}) {
+        for (const std::uint32_t vertex : shape.*indices) {
+            if (!QORMathPointf(&shape.vertices[3 * vertex]).IsFinite())
+                throw std::runtime_error(kPointOutOfRange);
+        }
     }
-    indices = std::move(kept);
+}
+
+/// Readers normalise the normals that they are given, and one that is nearly of unit length may change a little on the
+/// way. Written as one that normalising leaves as it is, it reads back the same.
+void MakeSteady(std::vector<float>& normals) {
+    constexpr int kMostRounds = 4;
+    for (std::size_t first = 0; first + 3 <= normals.size(); first += 3) {
+        QORMathVectorf normal(&normals[first]);
+        for (int round = 0; round < kMostRounds && normal.Normalized() != normal; ++round)
+            normal = normal.Normalized();
+        std::copy_n(&normal.x, 3, &normals[first]);
+    }
+}
+
+/// Readers make strips and fans of their own, in an order of their own. With its vertices in the order of what they
+/// hold and its triangles in the order of their corners, a mesh reads back as it was written. Equal vertices become
+/// one, and triangles with two corners in one place go, as readers drop them.
+void PutInOrder(QORTessellation& shape) {
+    using Vertex = std::array<float, 9>;
+    const auto vertexAt = [&](std::uint32_t index) {
+        Vertex vertex{};
+        for (const auto triples : {&QORTessellation::vertices, &QORTessellation::normals, &QORTessellation::colors}) {
+            const std::vector<float>& values = shape.*triples;
+            const std::size_t offset = 3 * (triples == &QORTessellation::vertices  ? 0
+                                            : triples == &QORTessellation::normals ? 1
+                                                                                   : 2);
+            if (!values.empty())
+                std::copy_n(&values[3 * index], 3, &vertex[offset]);
+        }
+        return vertex;
+    };
+    std::map<Vertex, std::uint32_t> numbers;
+    for (const std::uint32_t index : shape.triangles)
+        numbers.try_emplace(vertexAt(index));
+    QORTessellation ordered;
+    for (auto& [vertex, number] : numbers) {
+        number = static_cast<std::uint32_t>(ordered.vertices.size() / 3);
+        ordered.vertices.insert(ordered.vertices.end(), vertex.begin(), vertex.begin() + 3);
+        if (!shape.normals.empty())
+            ordered.normals.insert(ordered.normals.end(), vertex.begin() + 3, vertex.begin() + 6);
+        if (!shape.colors.empty())
+            ordered.colors.insert(ordered.colors.end(), vertex.begin() + 6, vertex.end());
+    }
+
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    for (std::size_t first = 0; first + 3 <= shape.triangles.size(); first += 3) {
+        std::array<std::uint32_t, 3> corners;
+        for (int corner = 0; corner < 3; ++corner)
+            corners[corner] = numbers[vertexAt(shape.triangles[first + corner])];
+        const auto at = [&](int corner) { return QORMathPointf(&ordered.vertices[3 * corners[corner]]); };
+        if (at(0) == at(1) || at(1) == at(2) || at(2) == at(0))
+            continue;
+        std::ranges::rotate(corners, std::ranges::min_element(corners));
+        triangles.push_back(corners);
+    }
+    std::ranges::sort(triangles);
+    if (triangles.empty())
+        return;
+    for (const auto& corners : triangles)
+        ordered.triangles.insert(ordered.triangles.end(), corners.begin(), corners.end());
+    shape.vertices = std::move(ordered.vertices);
+    shape.normals = std::move(ordered.normals);
+    shape.colors = std::move(ordered.colors);
+    shape.triangles = std::move(ordered.triangles);
 }
 
 void Append(QORTessellation& whole, const QORTessellation& part) {
@@ -95,7 +162,9 @@ public:
     void DrawMarkers(QORMarkerGP& markers) override {
         const auto [entry, isNew] = m_parts.try_emplace(markers.GetVersion());
         for (const QORMathPointf& point : markers.GetPoints()) {
-            if (isNew && point.IsFinite())
+            if (isNew && !point.IsFinite())
+                throw std::runtime_error(kPointOutOfRange);
+            if (isNew)
                 entry->second.vertices.insert(entry->second.vertices.end(), {point.x, point.y, point.z});
         }
         Add(entry->second, 0);
@@ -107,8 +176,7 @@ private:
 
     QORTessellation Tessellate(const QORGraphicPrimitive& primitive) const {
         QORTessellation shape = primitive.Tessellate();
-        DropUnbounded(shape.triangles, 3, shape.vertices);
-        DropUnbounded(shape.segments, 2, shape.vertices);
+        RequireBounded(shape);
         if (shape.opacity == 0)
             shape.triangles.clear();
         if (shape.triangles.empty() && shape.segments.empty())
@@ -117,6 +185,7 @@ private:
             shape.segments.clear();
         if (!m_writesNormals || shape.triangles.empty() || shape.normals.size() != shape.vertices.size())
             shape.normals.clear();
+        MakeSteady(shape.normals);
         if (shape.colors.size() != shape.vertices.size() || shape.triangles.empty())
             shape.colors.clear();
         return shape;
@@ -158,6 +227,7 @@ private:
             QORTessellation& whole = m_scene.meshes.emplace_back().shape;
             for (const QORTessellation* part : mesh->first)
                 Append(whole, *part);
+            PutInOrder(whole);
         }
         Place(Intern({mesh->second, m_runColor}));
     }
@@ -171,8 +241,10 @@ private:
         EndRun();
         Scene::Item group = std::move(m_open.back());
         m_open.pop_back();
-        if (group.children.empty() || !std::isfinite(group.matrix.GetDeterminant()))
+        if (group.children.empty())
             return Scene::kNone;
+        if (!IsFinite(group.matrix))
+            throw std::runtime_error("a placement is beyond the range of a float");
         return group.children.size() == 1 && group.matrix.IsIdentity() ? group.children[0] : Intern(std::move(group));
     }
 
@@ -236,6 +308,24 @@ QORRgba GetBackground() {
 }
 
 }  // namespace
+
+Scene::Item Scene::Flatten(int& index) const {
+    Item item = items[index];
+    while (item.mesh == kNone && item.children.size() == 1) {
+        const int only = item.children[0];
+        if (item.matrix.IsIdentity() && item.uses <= 1) {
+            index = only;
+            item = items[only];
+            continue;
+        }
+        const QOR4x4Matrix product = items[only].matrix * item.matrix;
+        if (items[only].uses != 1 || items[only].mesh != kNone || !IsFinite(product))
+            break;
+        item.matrix = product;
+        item.children = items[only].children;
+    }
+    return item;
+}
 
 Scene Capture(std::span<QORRep* const> reps, QOR3DViewer* viewer) {
     const QORSupport plainSupport;

@@ -42,6 +42,11 @@ struct Scene {
         float angle;
     };
 
+    /// The item, with the matrices of the groups that it alone holds multiplied into its own. `index` becomes that of
+    /// its only child when the item neither moves it nor is used elsewhere, so that each reading and writing of a file
+    /// adds no level.
+    Item Flatten(int& index) const;
+
     std::vector<Mesh> meshes;
     std::vector<Item> items;
     /// The item that holds everything and turns it into metres; none in an empty scene.

@@ -33,11 +33,24 @@ const std::map<std::string_view, const Node* Properties::*> kPropertyOfType = {
     {"MaterialBinding", &Properties::materialBinding}, {"ShapeHints", &Properties::hints},
 };
 
+/// Pieces that follow each other under one matrix.
+struct Run {
+    QOR4x4Matrix matrix;
+    std::vector<Piece> pieces;
+};
+
 /// What lies in one separator so far.
 struct State {
+    /// A group for each run keeps the levels of the file, which writing it again gives back.
+    void Add(const Piece& piece) {
+        if (runs.empty() || !(runs.back().matrix == matrix))
+            runs.push_back({matrix, {}});
+        runs.back().pieces.push_back(piece);
+    }
+
     Properties properties;
     QOR4x4Matrix matrix = {};
-    std::vector<Piece> pieces = {};
+    std::vector<Run> runs = {};
 };
 
 std::optional<QOR4x4Matrix> MatrixOf(const Node& node) {
@@ -121,7 +134,10 @@ public:
     Piece Separate(std::span<const Node* const> nodes, const Properties& properties) {
         State state{properties};
         VisitAll(nodes, state);
-        return m_assembler.MakeGroup(state.pieces);
+        std::vector<Piece> pieces;
+        for (const Run& run : state.runs)
+            pieces.push_back(m_assembler.MakeGroup(run.pieces, run.matrix));
+        return m_assembler.MakeGroup(pieces);
     }
 
 private:
@@ -148,7 +164,7 @@ private:
             VisitAll(node.children, state);
             state.matrix = before;
         } else if (const Piece piece = PieceOf(node, state.properties); piece.rep) {
-            state.pieces.push_back(m_assembler.MakeGroup({&piece, 1}, state.matrix));
+            state.Add(piece);
         }
     }
 

@@ -45,7 +45,7 @@ private:
     }
 
     void WriteItem(int index) {
-        const Scene::Item& item = m_scene.items[index];
+        const Scene::Item item = m_scene.Flatten(index);
         if (!OpenShared("", "Item" + std::to_string(index), item.uses, "Separator"))
             return;
         if (!item.matrix.IsIdentity())

@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "plugins/vrml/common/Files.h"
+#include "plugins/vrml/common/Node.h"
 #include "plugins/vrml/common/Printer.h"
 #include "qor/maths/QORMathVector.h"
-#include "qor/reps/QORVrmlViews.h"
 
 namespace qor::vrml {
 
@@ -30,7 +33,7 @@ struct Decomposition {
 
     /// Turns two directions in their plane until their images are at right angles.
     void MakeSquare(int a, int b) {
-        constexpr double kSquareEnough = 1e-6;
+        constexpr double kSquareEnough = 1e-12;
         const double overlap = Dot(to[a], to[b]);
         if (std::abs(overlap) <= kSquareEnough * to[a].Norm() * to[b].Norm())
             return;
@@ -65,6 +68,83 @@ struct Decomposition {
     QORMathVectorf scale;
 };
 
+/// The fields of a Transform, each with its numbers.
+using Placement = std::vector<std::pair<std::string_view, std::vector<float>>>;
+
+/// The axis and the angle of the turn whose matrix has the images of the axes as its columns, worked out from its
+/// largest term so that a half turn keeps its axis to the last digit.
+std::optional<std::vector<float>> RotationOf(const Axes& images) {
+    const auto term = [&](int row, int column) { return images[column][row]; };
+    const double trace = term(0, 0) + term(1, 1) + term(2, 2);
+    std::array<double, 4> turn;  // x, y, z, w
+    int largest = 3;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (term(axis, axis) > (largest == 3 ? trace : term(largest, largest)))
+            largest = axis;
+    }
+    if (largest == 3) {
+        const double s = 2 * std::sqrt(trace + 1);
+        turn = {(term(2, 1) - term(1, 2)) / s, (term(0, 2) - term(2, 0)) / s, (term(1, 0) - term(0, 1)) / s, s / 4};
+    } else {
+        const int a = largest, b = (a + 1) % 3, c = (a + 2) % 3;
+        const double s = 2 * std::sqrt(1 + term(a, a) - term(b, b) - term(c, c));
+        turn[a] = s / 4;
+        turn[b] = (term(b, a) + term(a, b)) / s;
+        turn[c] = (term(c, a) + term(a, c)) / s;
+        turn[3] = (term(c, b) - term(b, c)) / s;
+    }
+    if (turn[3] < 0)
+        std::ranges::transform(turn, turn.begin(), std::negate());
+    const double sine = std::hypot(turn[0], turn[1], turn[2]);
+    const auto angle = static_cast<float>(2 * std::atan2(sine, turn[3]));
+    if (angle == 0)
+        return std::nullopt;
+    return std::vector{float(turn[0] / sine), float(turn[1] / sine), float(turn[2] / sine), angle};
+}
+
+Placement Describe(const QOR4x4Matrix& matrix) {
+    Placement placement;
+    if (const QORMathVectorf move = matrix.GetTranslation(); !move.IsZero())
+        placement.push_back({"translation", {move.x, move.y, move.z}});
+    const Decomposition parts(matrix);
+    if (auto turn = RotationOf(parts.GetRotation()))
+        placement.push_back({"rotation", std::move(*turn)});
+    constexpr float kRounding = 1e-6f;
+    if ((parts.scale - QORMathVectorf(1, 1, 1)).Norm() < kRounding)
+        return placement;
+    placement.push_back({"scale", {parts.scale.x, parts.scale.y, parts.scale.z}});
+    if (auto turn = RotationOf(parts.from))
+        placement.push_back({"scaleOrientation", std::move(*turn)});
+    return placement;
+}
+
+/// The matrix that a reader makes of the placement as it is written.
+QOR4x4Matrix Compose(const Placement& placement) {
+    Node node;
+    for (const auto& [name, numbers] : placement) {
+        std::vector<double>& read = node.fields[std::string(name)].numbers;
+        for (const float number : numbers) {
+            const std::string text = Printer::ToText({&number, 1});
+            std::from_chars(text.data(), text.data() + text.size(), read.emplace_back());
+        }
+    }
+    return node.GetTransform("scale");
+}
+
+/// A placement that reads back as a matrix whose placement is itself. Rounding may instead lead round a few
+/// placements, of which the least is taken: reading it leads into the same round, so it is written again.
+Placement SteadyPlacement(const QOR4x4Matrix& matrix) {
+    constexpr int kMostRounds = 16;
+    std::vector<Placement> seen{Describe(matrix)};
+    for (int round = 0; round < kMostRounds; ++round) {
+        Placement next = Describe(Compose(seen.back()));
+        if (const auto known = std::ranges::find(seen, next); known != seen.end())
+            return *std::min_element(known, seen.end());
+        seen.push_back(std::move(next));
+    }
+    return seen.back();
+}
+
 class Writer : private Printer {
 public:
     explicit Writer(const Scene& scene) : Printer("#VRML V2.0 utf8"), m_scene(scene) {}
@@ -89,7 +169,7 @@ public:
 
 private:
     void WriteItem(int index) {
-        const Scene::Item& item = m_scene.items[index];
+        const Scene::Item item = m_scene.Flatten(index);
         const bool isShape = item.mesh != Scene::kNone;
         const char* const type = isShape ? "Shape" : item.matrix.IsIdentity() ? "Group" : "Transform";
         if (!OpenShared("", "Item" + std::to_string(index), item.uses, type))
@@ -107,22 +187,8 @@ private:
     }
 
     void WritePlacement(const QOR4x4Matrix& matrix) {
-        if (!matrix.GetTranslation().IsZero())
-            Field("translation", matrix.GetTranslation());
-        const Decomposition parts(matrix);
-        WriteRotation("rotation", parts.GetRotation());
-        constexpr float kRounding = 1e-6f;
-        if ((parts.scale - QORMathVectorf(1, 1, 1)).Norm() < kRounding)
-            return;
-        Field("scale", parts.scale);
-        WriteRotation("scaleOrientation", parts.from);
-    }
-
-    void WriteRotation(std::string_view name, const Axes& axes) {
-        std::array<float, 4> turn;
-        QORVrmlConvertCameraModel(QORMathVectorf(-axes[2]), QORMathVectorf(axes[1]), turn.data());
-        if (turn.back() != 0)
-            Field(name, turn);
+        for (const auto& [name, numbers] : SteadyPlacement(matrix))
+            Field(name, numbers);
     }
 
     void WriteShape(const Scene::Item& item) {

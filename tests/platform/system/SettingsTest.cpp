@@ -8,16 +8,20 @@
 #include "qor/system/QORSettingNotif.h"
 #include "qor/system/QORSysPreferenceRepository.h"
 #include "qor/system/QORSysSettingController.h"
+#include "tests/platform/system/PeakAllocation.h"
 #include "tests/support/Capture.h"
 #include "tests/support/Environment.h"
 
 namespace qor::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 constexpr int kFailed = QORSettingRepository::kFailed;
 constexpr int kAbsent = -999;
+// The most that a settings file may hold, as the guide says.
+constexpr std::size_t kLargestFile = 1 << 20;
 
 class Settings : public testing::Test {
 protected:
@@ -37,7 +41,7 @@ protected:
 
 TEST_F(Settings, WhatWasSavedSurvivesARestartExactly) {
     const unsigned other[] = {unsigned(-111), 0};
-    const float reals[] = {0.1f, std::numeric_limits<float>::infinity()};
+    const float reals[] = {0.1f, std::numeric_limits<float>::max()};
     const QORUnicodeString texts[] = {"Bleu \"ciel\" # é\n\\", ""};
     repository.WriteSetting("Other", other, 2);
     repository.WriteSetting("a key = odd", reals, 2);
@@ -88,6 +92,86 @@ TEST_F(Settings, EveryDamagedFileIsReportedAndKept) {
         EXPECT_EQ(folders.user.Read(aside), content);
     }
     EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("line 2"), HasSubstr("line 2"), HasSubstr(".damaged3")));
+}
+
+TEST_F(Settings, AFileLargerThanTheBoundIsSetAsideAsADamagedOneIs) {
+    const std::string head = "A = integer 1\n";
+    folders.user.Write("Test.settings", head + std::string(kLargestFile - head.size(), '\n'));
+    Restart();
+    EXPECT_EQ(Read("A"), 1);
+
+    const std::string larger = head + std::string(kLargestFile - head.size() + 1, '\n');
+    folders.user.Write("Test.settings", larger);
+    Restart();
+    EXPECT_EQ(Read("A"), kAbsent);
+    EXPECT_EQ(folders.user.Read("Test.settings.damaged").size(), larger.size());
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("larger than 1 MiB")));
+}
+
+TEST_F(Settings, ReadingAFileTakesAFewTimesItsSizeHoweverItIsCut) {
+    std::string numbers;
+    while (numbers.size() < kLargestFile / 2)
+        numbers += " 1";
+    // The values of the last two stand twice in memory, as they were read and as they were committed. A value of two
+    // bytes in the file takes eight as an integer.
+    const struct {
+        const char* cut;
+        std::string content;
+        std::size_t times;
+    } files[] = {
+        {"empty lines", std::string(kLargestFile, '\n'), 2},
+        {"a long text",
+         "A = text" + std::string(kLargestFile / 4, ' ') + '"' + std::string(kLargestFile / 2, 'a') + '"', 4},
+        {"many numbers", "A = integer" + numbers, 8},
+    };
+    for (const auto& [cut, content, times] : files) {
+        folders.user.Write("Test.settings", content);
+        const PeakAllocation peak;
+        Restart();
+        EXPECT_LT(peak.Bytes(), times * content.size()) << cut;
+    }
+    EXPECT_THAT(errors.Messages(), testing::IsEmpty());
+}
+
+template <class T>
+bool KeepsTheDefault(const QORSettingRepository& repository) {
+    T values[] = {T(kAbsent), T(kAbsent)};
+    return repository.ReadSetting("A", values, 2) == kFailed && values[0] == T(kAbsent) && values[1] == T(kAbsent);
+}
+
+TEST_F(Settings, AValueThatDoesNotFitItsKindIsReportedOnceAndTheDefaultServes) {
+    const std::pair<const char*, bool (*)(const QORSettingRepository&)> misfits[] = {
+        {"integer 9223372036854775807", KeepsTheDefault<int>},
+        {"integer -2147483649", KeepsTheDefault<int>},
+        {"integer 4294967296", KeepsTheDefault<unsigned>},
+        {"integer -2147483649", KeepsTheDefault<unsigned>},
+        {"real 1e308", KeepsTheDefault<float>},
+        {"real nan", KeepsTheDefault<double>},
+        {"real -inf", KeepsTheDefault<float>},
+        {"real 2 inf", KeepsTheDefault<double>},
+    };
+    for (const auto& [values, keepsTheDefault] : misfits) {
+        folders.user.Write("Test.settings", std::string("A = ") + values + '\n');
+        Restart();
+        EXPECT_TRUE(keepsTheDefault(repository)) << values;
+        EXPECT_TRUE(keepsTheDefault(repository)) << values;
+    }
+    EXPECT_EQ(errors.Messages().size(), std::size(misfits));
+    EXPECT_THAT(errors.Messages(), Each(HasSubstr("Test.settings")));
+
+    const float infinite = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(repository.WriteSetting("A", &infinite), kFailed);
+    folders.user.Write("Test.settings", "A = real 1e308\nB = integer -2147483648 4294967295\n");
+    Restart();
+    double huge = 0;
+    int fewest = 0;
+    unsigned most[2] = {};
+    EXPECT_EQ(repository.ReadSetting("A", &huge), 1);
+    EXPECT_EQ(huge, 1e308);
+    EXPECT_EQ(repository.ReadSetting("B", &fewest), 1);
+    EXPECT_EQ(fewest, std::numeric_limits<int>::min());
+    EXPECT_EQ(repository.ReadSetting("B", most, 2), 2);
+    EXPECT_EQ(most[1], std::numeric_limits<unsigned>::max());
 }
 
 TEST_F(Settings, GoToTheConfigurationFolderAndSayWhenTheyCannot) {

@@ -8,6 +8,7 @@
 #include "qor/vr/QORVRThreadedDaemon.h"
 #include "tests/support/Capture.h"
 #include "tests/support/RawSocket.h"
+#include "tests/support/ScriptedBroker.h"
 #include "tests/support/Tracker.h"
 
 namespace qor::test {
@@ -16,6 +17,10 @@ namespace {
 using namespace std::literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Far beyond the frame that a user-interface call may wait, and far below the waits of a call that waits on a
+/// socket's time-out.
+constexpr auto kCeiling = 250ms;
 
 std::string Reply(QORSockets& sockets) {
     std::string reply;
@@ -185,6 +190,124 @@ TEST(Daemon, StartsStopsAndStartsAgainForTheSameSubscriber) {
     counter.limit = 4;
     counter.Stop();
     EXPECT_TRUE(Eventually([] { return !HasDriver("Counter"); }));
+}
+
+/// Tests of an application that follows a broker of another process. The link ends with the test.
+class Link : public testing::Test {
+protected:
+    ~Link() override {
+        QORVRBrokerPort = QORVRNoBroker;
+        HasDriver("");
+    }
+
+    /// Points the application at the broker, and lets it try until the broker has had `peers` of them.
+    static bool Follow(ScriptedBroker& broker, int peers) {
+        QORVRBrokerPort = broker.GetPort();
+        return Eventually([&] { return !HasDriver("") && broker.GetPeerCount() >= peers; });
+    }
+};
+
+TEST_F(Link, FollowsOnlyAPeerThatAnswersThePingAsABrokerDoes) {
+    for (const char* answer : {"OK\n", "REFUSED"}) {
+        ScriptedBroker impostor(AnswerAsBroker(answer, {"Impostor"}));
+        // The second peer shows that the first try is over.
+        EXPECT_TRUE(Follow(impostor, 2));
+        EXPECT_FALSE(HasDriver("Impostor")) << answer;
+    }
+    ScriptedBroker broker(AnswerAsBroker("OK", {"Wand"}));
+    QORVRBrokerPort = broker.GetPort();
+    EXPECT_EQ(AwaitDriver("Wand").size(), 1u);
+}
+
+TEST_F(Link, BrokersThatAreSilentStallTrickleOrVanishHoldUpNoCall) {
+    const struct {
+        const char* name;
+        ScriptedBroker::Script script;
+        int peers;
+    } brokers[] = {
+        {"silent", [](ScriptedBroker& broker, ScriptedPeer&) { broker.Pause(30s); }, 1},
+        {"stalling",
+         [](ScriptedBroker& broker, ScriptedPeer& peer) {
+             peer.WriteRaw("\0\1\0\0s\0\0"sv);
+             broker.Pause(30s);
+         },
+         1},
+        {"trickling",
+         [](ScriptedBroker& broker, ScriptedPeer& peer) {
+             peer.WriteRaw("\0\1\0\0"sv);
+             for (int left = 300; left > 0 && broker.Pause(10ms); --left)
+                 peer.WriteRaw("s"sv);
+         },
+         1},
+        // Hangs up before the link's patience ends, again and again.
+        {"vanishing", [](ScriptedBroker& broker, ScriptedPeer&) { broker.Pause(500ms); }, 3},
+    };
+    for (const auto& [name, script, peers] : brokers) {
+        ScriptedBroker broker(script);
+        QORVRBrokerPort = broker.GetPort();
+        auto longest = 0ms;
+        const auto timed = [&](auto call) {
+            const auto start = std::chrono::steady_clock::now();
+            call();
+            longest = std::max(longest,
+                               std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
+        };
+        unsigned char found = 1;
+        int calls = 0;
+        EXPECT_TRUE(Eventually([&] {
+            timed([] { QORVRManager::GetDeviceDriverList(); });
+            timed([] { QORVRManager::GetEventList(1); });
+            timed([&] { QORVRManager::FindEvent("Wand", "BUTTON", 1, found); });
+            return ++calls >= 10 && broker.GetPeerCount() >= peers;
+        })) << name;
+        EXPECT_LT(longest, kCeiling) << name;
+        EXPECT_EQ(found, 0);
+    }
+}
+
+TEST_F(Link, SaysOnceThatTheBrokerHasGoneAndOnceThatItIsBack) {
+    const ErrorCapture errors;
+    std::optional<ScriptedBroker> broker(std::in_place, AnswerAsBroker("OK", {"Wand"}));
+    const int port = broker->GetPort();
+    QORVRBrokerPort = port;
+    AwaitDriver("Wand");
+
+    // Another program takes the port for a while, and the link tries it more than once.
+    broker.reset();
+    broker.emplace(AnswerAsBroker("NO", {"Impostor"}), port);
+    EXPECT_TRUE(Eventually([&] { return !HasDriver("Wand") && broker->GetPeerCount() >= 2; }));
+    broker.reset();
+
+    broker.emplace(AnswerAsBroker("OK", {"Wand"}), port);
+    AwaitDriver("Wand");
+    EXPECT_TRUE(Eventually([&] { return errors.Messages().size() >= 2; }));
+    const std::string where = QORFormat("The device broker at port %d", port);
+    EXPECT_THAT(errors.Messages(), ElementsAre(AllOf(HasSubstr(where), HasSubstr("has gone")),
+                                               AllOf(HasSubstr(where), HasSubstr("is back"))));
+}
+
+TEST(Daemon, ConnectsAgainWhenABrokerOutsideTheApplicationComesBack) {
+    // A broker that starts second is not the application's own.
+    std::optional<TestBroker> own(std::in_place);
+    std::optional<QORVRThreadedBroker> outside(std::in_place);
+    outside->Start(0);
+    const int port = outside->GetPort();
+    own.reset();
+    QORVRBrokerPort = port;
+    Counter counter;
+    ASSERT_EQ(counter.Start(), Counter::kSuccess);
+    AwaitDriver("Counter");
+
+    outside.reset();
+    EXPECT_TRUE(Eventually([] { return !HasDriver("Counter"); }));
+    QORVRThreadedBroker back;
+    back.Start(0);
+    ASSERT_EQ(back.GetPort(), port);
+    SampleLog log(AwaitDriver("Counter"));
+    counter.limit = 1;
+    EXPECT_THAT(log.Take(1), ElementsAre("COUNT 1"));
+    counter.Stop();
+    QORVRBrokerPort = QORVRNoBroker;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "qor/scene/QOR3DViewpoint.h"
@@ -31,10 +32,14 @@ public:
 
     void Draw() override {
         ++drawRequests;
+        if (onDraw)
+            onDraw();
         QOR3DViewer::Draw();
     }
 
     int drawRequests = 0;
+    /// Called at each request, to see the scene as it is then.
+    std::function<void()> onDraw;
 };
 
 }  // namespace qor::test

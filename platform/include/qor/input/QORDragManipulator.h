@@ -48,12 +48,13 @@ public:
 protected:
     QORDragManipulator(QORCommand* father, const QORString& name, QORRep* rep, int style, int secondStyle, bool is3D);
 
-    virtual qor::DragConstraint GetConstraint(int style) const = 0;
-
     /// A 2D position lies in the plane z = 0.
     QORMathAxis m_position;
 
 private:
+    /// Each kind of manipulator says how it moves in a style.
+    virtual qor::DragConstraint GetConstraint(int style) const = 0;
+
     std::unique_ptr<qor::Drag> m_drag;
     std::unique_ptr<qor::HandDrag> m_handDrag;
     QORMathAxis m_startPosition;

@@ -3,10 +3,13 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "qor/QORExport.h"
 #include "qor/system/QORString.h"
+
+namespace qor {
+class CatalogTexts;
+}
 
 /// The texts that one class shows to users. The catalog `Name` is the UTF-8 resource "catalogs/Name.msg":
 ///
@@ -15,8 +18,9 @@
 ///     Summary = "{1} triangles in {2} objects.\n"
 ///               "A line that starts with a quote continues the text."
 ///
-/// A text may hold `\"`, `\\`, `\n`, `\r` and `\t`; `{1}` to `{9}` stand for the parameters of BuildMessage. A faulty
-/// line is reported and skipped. Each file is read once, so a catalog is cheap to load and to copy.
+/// A text may hold `\"`, `\\`, `\n`, `\r` and `\t`; `{1}` to `{9}` stand for the parameters of BuildMessage. Faulty
+/// lines are skipped, and told in one message with their count; a file of more than 1 MiB is told of and not read.
+/// Each file is read once, so a catalog is cheap to load and to copy.
 class QOR_PLATFORM_API QORMsgCatalog {
 public:
     QORMsgCatalog() = default;
@@ -33,5 +37,5 @@ public:
                                   std::initializer_list<std::string_view> parameters = {}) const;
 
 private:
-    const std::unordered_map<std::string, std::string>* m_messages = nullptr;
+    const qor::CatalogTexts* m_messages = nullptr;
 };

@@ -46,11 +46,14 @@ public:
     static const char* Repository_Modified();
 
     /// Reads at most `capacity` values and answers how many. kFailed, with `values` untouched, when the key is absent
-    /// or holds another kind of value. Integers may be read as reals.
+    /// or holds another kind of value. Integers may be read as reals, and an int and an unsigned int as each other.
+    /// A value that does not fit T (out of its range, or not finite) is damaged: kFailed too, and the user is told
+    /// once for each key.
     template <QORSettingType T>
     int ReadSetting(const char* key, T* values, int capacity = 1) const;
 
-    /// Replaces the key's values and answers `count`; kFailed when the key is locked. The last argument has no meaning.
+    /// Replaces the key's values and answers `count`; kFailed when the key is locked or a real is not finite. The last
+    /// argument has no meaning.
     template <QORSettingType T>
     int WriteSetting(const char* key, const T* values, int count = 1, int = 0);
 

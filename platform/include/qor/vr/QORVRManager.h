@@ -12,8 +12,10 @@ struct QORVRDeviceDriver {
     std::string name;
 };
 
-/// What the broker knows of the devices: the broker inside this application, else the one at QORVRBrokerPort. Without
-/// a broker every list is empty. User-interface thread only.
+/// What the broker knows of the devices: the broker inside this application, else the one at QORVRBrokerPort, once it
+/// has answered the probe. Without a broker every list is empty. No call waits more than a frame for a broker: the
+/// first after QORVRBrokerPort has changed waits that long for its drivers, and the others not at all.
+/// User-interface thread only.
 class QOR_PLATFORM_API QORVRManager {
 public:
     /// In the order they were declared.

@@ -17,4 +17,8 @@ struct QORVRProtocol {
     static constexpr int kMaxEventsOfADriver = 256;
     static constexpr int kMaxEventNameBytes = 128;
     static constexpr int kMaxDriverNameBytes = 4096;
+
+    /// The longest that the user-interface thread waits for a broker: one frame. A broker of this machine that is
+    /// well answers far sooner; the rest of the dialogue happens on the threads of the daemons and of the link.
+    static constexpr int kAnswerMilliseconds = 20;
 };

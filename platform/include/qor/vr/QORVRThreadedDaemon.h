@@ -10,6 +10,10 @@
 #include "qor/os/QORSockets.h"
 #include "qor/system/QORBaseUnknown.h"
 
+namespace qor {
+class Redial;
+}
+
 /// The base of a daemon that polls its device on a thread of its own. Making one starts nothing.
 /// A derived class's destructor must call Stop first, because the thread uses its members.
 class QOR_PLATFORM_API QORVRThreadedDaemon : public QORBaseUnknown {
@@ -27,10 +31,14 @@ public:
     /// 0 or less restores the default of 100.
     void SetMaxFrequency(float pollsPerSecond) { m_maxFrequency = pollsPerSecond; }
 
-    /// Looks for the device and connects to the broker; then its thread calls EnumEvents, BeginEvents, and SendEvent
-    /// again and again. Calls Error when it cannot. A daemon that runs already goes on.
+    /// Looks for the device and for the broker's port, and starts the thread, which connects to the broker and calls
+    /// EnumEvents, BeginEvents, and SendEvent again and again. When a broker outside the application goes, the thread
+    /// connects again, after a pause that grows while it stays away; the application's own broker ends its daemons
+    /// when it goes. Calls Error when the daemon cannot run. A daemon that runs already goes on. It never waits for
+    /// the broker.
     int Start();
-    /// Leaves the broker, calls StopEvents and waits for the thread.
+    /// Leaves the broker, calls StopEvents and waits for the thread, which a silent broker holds up for no more than
+    /// a frame.
     void Stop();
 
     virtual int IsSupported() { return 1; }
@@ -43,16 +51,17 @@ public:
     virtual void EnumEvents() = 0;
     /// Opens the polling, on the daemon's thread.
     virtual void BeginEvents();
-    /// One poll. kFailure ends the polling, and the daemon leaves the broker.
+    /// One poll. kFailure ends the polling, and the daemon leaves the broker; it connects again only if the broker
+    /// had gone.
     virtual int SendEvent() = 0;
     /// Ends the polling after the poll under way; any thread.
     virtual void StopEvents();
 
 protected:
-    /// What Start does before it starts the thread.
+    /// What the thread does before EnumEvents: connects, and says who it is.
     bool ConnectToBroker();
-    /// Null while it is not connected.
-    QORSockets* GetSockets() const { return m_sockets.get(); }
+    /// Null while it is not connected. For the daemon's thread.
+    QORSockets* GetSockets() const;
 
     // The steps of the dialogue. Without a connection they do nothing and fail.
     void BeginDeclaration();
@@ -64,18 +73,25 @@ protected:
     /// One data message, confirmed.
     template <class... Values>
     bool Send(int eventId, Values... values) {
-        return m_sockets && ((*m_sockets << eventId) << ... << values).IsGood() && Confirm();
+        QORSockets* sockets = GetSockets();
+        return sockets && ((*sockets << eventId) << ... << values).IsGood() && Confirm();
     }
     bool IsBrokerAlive();
 
 private:
     void Run();
+    /// Connects, after as many pauses as it takes; false once stopped.
+    bool Dial();
+    /// One connection, from the declaration to the last poll. False when the daemon is done.
+    bool Serve();
     /// Sleeps out the period of a poll that began then; false when the polling is over.
     bool PauseAfterPoll(std::chrono::steady_clock::time_point pollStart);
 
     std::string m_name;
     std::atomic<float> m_maxFrequency = 0.0f;
-    std::unique_ptr<QORSockets> m_sockets;
+    int m_port = 0;          ///< Where the thread finds the broker.
+    bool m_redials = false;  ///< Whether the thread looks for the broker again when it has gone.
+    std::unique_ptr<qor::Redial> m_redial;
     std::thread m_thread;
     std::atomic<bool> m_threadRuns = false;
 
