@@ -59,7 +59,9 @@ struct Census : QORRepRender {
         auto& [rank, shape] = known->second;
         if (isNew)
             shape = primitive.Tessellate();
-        drawings.push_back({rank, GetLook().GetColorRGBA(), shape.triangles.size() / 3, shape.segments.size() / 2});
+        // Colours of the vertices hide that of the look.
+        const unsigned colour = shape.colors.empty() ? GetLook().GetColorRGBA() : 0;
+        drawings.push_back({rank, colour, shape.triangles.size() / 3, shape.segments.size() / 2});
         Drawing& drawing = drawings.back();
         std::vector<float> corners;
         for (std::size_t first = 0; first + 2 < shape.vertices.size(); first += 3) {
@@ -70,8 +72,11 @@ struct Census : QORRepRender {
                 box[axis] = std::min(box[axis], point[axis]);
                 box[axis + 3] = std::max(box[axis + 3], point[axis]);
             }
-            if (isNew)
+            if (isNew) {
+                const float* const rgb = first + 2 < shape.colors.size() ? &shape.colors[first] : kNoColour;
                 corners.insert(corners.end(), {point.x, point.y, point.z});
+                corners.insert(corners.end(), rgb, rgb + 3);
+            }
         }
         if (isNew) {
             AddCorners<3>(corners, shape.triangles);
@@ -100,12 +105,14 @@ struct Census : QORRepRender {
     }
 
     std::vector<Drawing> drawings;
-    /// The corners of the triangles and then of the segments of each primitive, three coordinates each.
+    /// The corners of the triangles and then of the segments of each primitive, three coordinates and a colour each.
     std::vector<float> shapes;
     std::array<float, 6> box = kNoBox;
 
 private:
-    using Corner = std::array<float, 3>;
+    static constexpr int kFloatsPerCorner = 6;
+    static constexpr float kNoColour[3] = {-1, -1, -1};
+    using Corner = std::array<float, kFloatsPerCorner>;
 
     /// A triangle starts at its least corner and keeps its turn, a segment starts at its lesser end, and the pieces of
     /// a primitive go in order: a writer may hand them on in another.
@@ -113,7 +120,8 @@ private:
     void AddCorners(const std::vector<float>& corners, const std::vector<std::uint32_t>& indices) {
         std::vector<std::array<Corner, kCorners>> pieces(indices.size() / kCorners);
         for (std::size_t index = 0; index < pieces.size() * kCorners; ++index)
-            std::copy_n(&corners[3 * indices[index]], 3, pieces[index / kCorners][index % kCorners].begin());
+            std::copy_n(&corners[kFloatsPerCorner * indices[index]], kFloatsPerCorner,
+                        pieces[index / kCorners][index % kCorners].begin());
         for (auto& piece : pieces)
             std::ranges::rotate(piece, std::ranges::min_element(piece));
         std::ranges::sort(pieces);
@@ -194,9 +202,10 @@ private:
     bool Read(std::string_view bytes) override { return Show(ReadScene(bytes).get()); }
 };
 
-/// Whether the writers keep all that a scene shows, and write the export of an export as they wrote the export. Not
-/// yet: they leave out what a transformation carries beyond the range of floats, and wrap each export in two more
-/// Transforms than it had. Until then the round trip is only made, and not compared.
+/// Whether the round trip keeps all that a scene shows, and the export of an export is the export. Not yet: a triangle
+/// of a face that is not flat may come back turned the other way, and the viewpoints of an export follow a bounding
+/// sphere that the scene read back from it may not share (the findings of these targets show both). Until then the
+/// round trip is only made, and not compared.
 constexpr bool kWritersAreFaithful = false;
 
 /// A scene that is read, written and read again shows the same, and is then written the same.
