@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "devices/picking/QORPositionDevice.h"
 #include "platform/vr/BrokerConnection.h"
+#include "platform/vr/BrokerNews.h"
 #include "qor/commands/QORRecord.h"
 #include "qor/devices/QORPositionEvent.h"
 #include "qor/system/QORMarshal.h"
@@ -170,6 +172,14 @@ struct Wire {
     int near, far;
 };
 
+/// What a peer sends who writes these values.
+std::string Frame(auto... values) {
+    const Wire wire;
+    QORSockets sockets(wire.far);
+    (sockets << ... << values).Close();
+    return wire.Drain();
+}
+
 /// The input is all that one peer sends.
 class Broker : public Target, DriverListener {
     std::vector<std::string> Seeds() override {
@@ -194,13 +204,6 @@ class Broker : public Target, DriverListener {
         return m_sampled;
     }
 
-    static std::string Frame(auto... values) {
-        const Wire wire;
-        QORSockets sockets(wire.far);
-        (sockets << ... << values).Close();
-        return wire.Drain();
-    }
-
     void OnDriver(const Driver&) override { ++m_drivers; }
     void OnSample(const QORVRDeviceEvent&) override { m_sampled = true; }
     void OnDriverGone(int) override { --m_drivers; }
@@ -209,9 +212,49 @@ class Broker : public Target, DriverListener {
     bool m_sampled = false;
 };
 
+/// The input is all that a broker in another process sends to the application that listens to it: the drivers that
+/// are there, up to an "OK", and then what they do.
+class BrokerLink : public Target, DriverListener {
+    std::vector<std::string> Seeds() override {
+        using P = QORVRProtocol;
+        return {Frame(P::kDriver, 7, "Wand", 2, "POSITION", 0, 0, 3, "BUTTON", 1, 1, 0, P::kOk) +
+                    Frame(P::kSample, 7, 0, 1.5, 2.5, -3.5) + Frame(P::kSample, 7, 1, 4, 1, P::kGone, 7),
+                Frame(P::kDriver, 1, "A", 1, "X", 1, 0, 0, P::kSample, 1, 0, 9, P::kOk) +
+                    Frame(P::kDriver, 2, "B", 0, P::kGone, 1, P::kSample, 2, 0)};
+    }
+
+    bool Read(std::string_view bytes) override {
+        m_sampled = false;
+        {
+            const Wire wire;
+            QORSockets sockets(wire.far);
+            send(wire.near, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            shutdown(wire.near, SHUT_WR);
+            BrokerNews news(*this);
+            if (news.Read(sockets) == QORVRProtocol::kOk)
+                news.Read(sockets);
+        }
+        Require(m_drivers.empty(), "the drivers go with the broker");
+        return m_sampled;
+    }
+
+    void OnDriver(const Driver& driver) override { Require(m_drivers.insert(driver.id).second, "a driver is new"); }
+    void OnSample(const QORVRDeviceEvent& sample) override {
+        Require(m_drivers.contains(sample.GetDeviceDriverID()), "a sample comes from a driver that is there");
+        m_sampled = true;
+    }
+    void OnDriverGone(int driverId) override {
+        Require(m_drivers.erase(driverId) == 1, "a driver that goes was there");
+    }
+
+    std::set<int> m_drivers;
+    bool m_sampled = false;
+};
+
 const Registration<Record> record("record");
 const Registration<ViewerSettings> viewerSettings("viewer-settings");
 const Registration<Broker> broker("broker");
+const Registration<BrokerLink> brokerLink("broker-link");
 
 }  // namespace
 }  // namespace qor::fuzz
