@@ -41,6 +41,7 @@ public:
     static bool AreClosedTogether(std::span<const QORGraphicPrimitive* const> surfaces);
 
     bool Has(Part part) const { return m_indexCounts[int(part)] > 0; }
+    std::size_t GetTriangleCount() const { return std::size_t(m_indexCounts[int(Part::Triangles)]) / 3; }
     bool HasColours() const { return m_offsets[Colours] != m_offsets[Colours + 1]; }
     bool HasTextureCoordinates() const { return m_offsets[TextureCoordinates] != m_offsets[TextureCoordinates + 1]; }
     /// See Normals.h.

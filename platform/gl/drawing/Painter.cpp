@@ -21,6 +21,13 @@ constexpr float kFaceStepOffset = 24;
 constexpr float kOutlineSetback = 12;
 /// Fewer instances do not repay sorting out their front triangles.
 constexpr std::uint32_t kSmallestCrowd = 32;
+/// See-through faces are taken apart into at most so many layers, nearest first; what lies behind the last is blended
+/// in the order of the instances.
+constexpr int kMostLayers = 8;
+/// Every layer draws all see-through triangles once more; the layers of a frame draw at most so many, which the
+/// software driver draws in about 12 ms. Where there are more see-through triangles than that, they are only blended
+/// in the order of the instances.
+constexpr std::size_t kLayeredTriangles = 100'000;
 
 void Set(GLint location, const QORMathVectorf& vector) {
     glUniform3f(location, vector.x, vector.y, vector.z);
@@ -100,7 +107,11 @@ void Painter::Paint(const DrawList& list) {
     const auto others = std::ranges::upper_bound(runs, Purpose::Outline, {}, purposeOf);
     if (others != runs.begin())
         PaintOutlines({runs.begin(), others}, others != runs.end() && purposeOf(*others) <= Purpose::Faces);
-    for (const DrawList::Run& run : Runs(others, runs.end()))
+    const auto seeThrough = std::ranges::equal_range(others, runs.end(), Purpose::SeeThroughFaces, {}, purposeOf);
+    for (const DrawList::Run& run : Runs(others, seeThrough.begin()))
+        PaintRun(run, run.batch->style);
+    PaintSeeThrough(seeThrough);
+    for (const DrawList::Run& run : Runs(seeThrough.end(), runs.end()))
         PaintRun(run, run.batch->style);
     Tidy();
 }
@@ -128,6 +139,59 @@ void Painter::PaintOutlines(Runs outlines, bool keepsDepths) {
         glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+/// Each layer holds the nearest of the faces behind the one before, so that every face is blended over exactly what
+/// lies behind it, whatever the order of the triangles and the instances.
+void Painter::PaintSeeThrough(Runs runs) {
+    if (runs.empty())
+        return;
+    const int most = CountLayersToTake(runs);
+    Layers& layers = m_context.GetLayers();
+    if (most == 0 || !layers.FitBoundPicture(m_view.support.GetWidth(), m_view.support.GetHeight())) {
+        PaintRuns(runs, 0);
+        return;
+    }
+
+    layers.Begin();
+    int taken = 0;
+    for (; taken < most; ++taken) {
+        layers.BeginLayer(taken);
+        m_isTakingLayer = true;
+        PaintRuns(runs, taken > 0 ? layers.GetPeeledFeatures() : 0);
+        m_isTakingLayer = false;
+        if (!layers.EndLayer())
+            break;
+        layers.AddLayer(m_context.GetPrograms());
+        Forget();
+    }
+    layers.BeginBehind();
+    if (taken == most)
+        PaintRuns(runs, layers.GetPeeledFeatures());
+    layers.BlendOver(m_context.GetPrograms());
+    Forget();
+}
+
+int Painter::CountLayersToTake(Runs runs) const {
+    std::size_t triangles = 0;
+    for (const DrawList::Run& run : runs)
+        triangles += run.batch->mesh->GetTriangleCount() * run.count;
+    return int(std::min<std::size_t>(kLayeredTriangles / std::max<std::size_t>(triangles, 1), kMostLayers));
+}
+
+void Painter::PaintRuns(Runs runs, std::uint32_t features) {
+    m_style.reset();
+    for (const DrawList::Run& run : runs) {
+        Style style = run.batch->style;
+        style.features |= features;
+        PaintRun(run, style);
+    }
+    m_style.reset();
+}
+
+void Painter::Forget() {
+    m_style.reset();
+    m_program = nullptr;
+}
+
 void Painter::PaintRun(const DrawList::Run& run, const Style& style) {
     if (style != m_style)
         Apply(style);
@@ -146,6 +210,7 @@ void Painter::Apply(const Style& style) {
         m_program = &program;
         program.Use();
         SetViewUniforms(program);
+        glUniform1i(program["u_peeled"], Layers::kPeeledUnit);
         if (style.features & Feature::Lit)
             SetLightUniforms(program);
     }
@@ -180,7 +245,7 @@ void Painter::ApplyPurpose(const Style& style) const {
 
     const bool shows = purpose != Purpose::Occluder;
     glColorMask(shows, shows, shows, shows);
-    glDepthMask(purpose != Purpose::HiddenLines && purpose != Purpose::SeeThroughFaces);
+    glDepthMask(purpose != Purpose::HiddenLines && (purpose != Purpose::SeeThroughFaces || m_isTakingLayer));
     glDepthFunc(purpose == Purpose::HiddenLines ? GL_GREATER : purpose == Purpose::LinesOnTop ? GL_ALWAYS : GL_LEQUAL);
 }
 
