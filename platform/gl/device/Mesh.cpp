@@ -97,6 +97,17 @@ void Mesh::DrawFronts(const QORMathVectorf& towardsViewer, std::uint32_t feature
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr, instanceCount);
 }
 
+void Mesh::DrawBacksFirst(const QORMathVectorf& towardsViewer, std::uint32_t features, GLsizei instanceCount) const {
+    std::vector<std::uint32_t> indices;
+    for (bool front : {false, true})
+        for (const Facet& facet : m_facets)
+            if ((Dot(facet.front, towardsViewer) > 0) == front)
+                indices.insert(indices.end(), facet.corners.begin(), facet.corners.end());
+    PointAtVertices(features);
+    m_context->BindStreamIndices(indices);
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr, instanceCount);
+}
+
 void Mesh::Draw(Part part, std::uint32_t features, GLsizei instanceCount) const {
     PointAtVertices(features);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffer);

@@ -55,6 +55,10 @@ public:
     /// As `Draw` of the triangles, where backs are culled. A small mesh spares the driver those that face away from
     /// `towardsViewer`, which is in the mesh's own coordinates and holds for every instance.
     void DrawFronts(const QORMathVectorf& towardsViewer, std::uint32_t features, GLsizei instanceCount) const;
+    /// As `Draw` of the triangles, each instance with those that face away from `towardsViewer` before the others.
+    /// Only for a mesh that `HasFacets`.
+    void DrawBacksFirst(const QORMathVectorf& towardsViewer, std::uint32_t features, GLsizei instanceCount) const;
+    bool HasFacets() const { return !m_facets.empty(); }
 
     Bookmark bookmark;
 

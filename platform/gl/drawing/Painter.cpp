@@ -73,6 +73,11 @@ QORMathVectorf TowardsViewer(const Axes& axes) {
     return Cross(QORMathVectorf(axes[0], axes[3], axes[6]), QORMathVectorf(axes[1], axes[4], axes[7]));
 }
 
+bool IsMirror(const Axes& axes) {
+    const QORMathVectorf x(axes[0], axes[1], axes[2]), y(axes[3], axes[4], axes[5]), z(axes[6], axes[7], axes[8]);
+    return Dot(x, Cross(y, z)) < 0;
+}
+
 /// Leaves the state as everybody else expects it.
 void Tidy() {
     for (GLenum capability : {GL_POLYGON_OFFSET_FILL, GL_CULL_FACE, GL_DEPTH_CLAMP, GL_BLEND})
@@ -147,7 +152,7 @@ void Painter::PaintSeeThrough(Runs runs) {
     const int most = CountLayersToTake(runs);
     Layers& layers = m_context.GetLayers();
     if (most == 0 || !layers.FitBoundPicture(m_view.support.GetWidth(), m_view.support.GetHeight())) {
-        PaintRuns(runs, 0);
+        PaintBacksFirst(runs, 0);
         return;
     }
 
@@ -165,7 +170,7 @@ void Painter::PaintSeeThrough(Runs runs) {
     }
     layers.BeginBehind();
     if (taken == most)
-        PaintRuns(runs, layers.GetPeeledFeatures());
+        PaintBacksFirst(runs, layers.GetPeeledFeatures());
     layers.BlendOver(m_context.GetPrograms());
     Forget();
 }
@@ -183,6 +188,39 @@ void Painter::PaintRuns(Runs runs, std::uint32_t features) {
         Style style = run.batch->style;
         style.features |= features;
         PaintRun(run, style);
+    }
+    m_style.reset();
+}
+
+/// Without layers, a body shows its far side through its near side where its backs are drawn first, which is right for
+/// a convex body. The backs of each instance are known where a parallel camera sees all alike, or where it is alone.
+void Painter::PaintBacksFirst(Runs runs, std::uint32_t features) {
+    m_style.reset();
+    for (const DrawList::Run& run : runs) {
+        Style style = run.batch->style;
+        style.features |= features;
+        const DrawList::Batch& batch = *run.batch;
+        const bool isParallel = !m_view.projection.perspective;
+        if (!batch.sharedAxes || (run.count > 1 && !(isParallel && batch.mesh->HasFacets()))) {
+            PaintRun(run, style);
+            continue;
+        }
+        if (style != m_style)
+            Apply(style);
+        PointAtInstances(m_context.GetStreamBuffer(), run.first);
+        if (isParallel && batch.mesh->HasFacets()) {
+            batch.mesh->DrawBacksFirst(TowardsViewer(*batch.sharedAxes), style.features, GLsizei(run.count));
+            continue;
+        }
+        // A mirror turns the triangles round.
+        const bool isMirror = IsMirror(*batch.sharedAxes);
+        glEnable(GL_CULL_FACE);
+        for (GLenum culled : {GL_FRONT, GL_BACK}) {
+            glCullFace(isMirror ? (culled == GL_FRONT ? GL_BACK : GL_FRONT) : culled);
+            batch.mesh->Draw(Mesh::Part::Triangles, style.features, 1);
+        }
+        glCullFace(GL_BACK);
+        Enable(GL_CULL_FACE, style.cullsBacks);
     }
     m_style.reset();
 }

@@ -28,6 +28,7 @@ private:
     int CountLayersToTake(Runs runs) const;
     /// With those features besides their own.
     void PaintRuns(Runs runs, std::uint32_t features);
+    void PaintBacksFirst(Runs runs, std::uint32_t features);
     /// Has the next run set up all its state, after somebody else has drawn.
     void Forget();
     void PaintRun(const DrawList::Run& run, const Style& style);

@@ -133,6 +133,18 @@ TEST_F(SeeThrough, ABallShowsItsFarSideBehindItsNearSideWhicheverWayItsTriangles
     }
 }
 
+TEST_F(SeeThrough, AmongMoreTrianglesThanLayersCanTakeABallStillShowsItsFarSideBehindItsNearSide) {
+    constexpr int kCrowd = 120;
+    for (int i = 0; i < kCrowd; ++i)
+        Add(Moved(NewBody(qor::test::NewBallFace(0.3f), kBallColour),
+                  {float(i % 40) / 2 - 9.75f, i < 40 ? -4.f : 4.f, 0}));
+    QORSurfacicRep* ball = Keep(NewBody(NewBallFace(true), kBallColour));
+    const std::vector<Layer> layers = {LayerOf(ball, kBallColour, false), LayerOf(ball, kBallColour, true)};
+    const Picture background = Draw();
+    camera.AddRep(ball);
+    EXPECT_EQ(CountWrongBlends(Draw(), layers, background), 0);
+}
+
 TEST_F(SeeThrough, EachSurfaceIsBlendedOverWhatLiesBehindItWhateverTheOrderOfTheReps) {
     const struct {
         const char* name;
