@@ -49,8 +49,10 @@ void Mesh::Upload(const QORGraphicPrimitive& primitive, Context& context) {
     }
     m_opacity = shape.opacity;
     m_indexCounts = {GLsizei(shape.triangles.size()), GLsizei(shape.segments.size())};
-    if (const QOR3DBoundingBox& box = primitive.GetExtent().box; !box.IsEmpty())
+    if (const QOR3DBoundingBox& box = primitive.GetExtent().box; !box.IsEmpty()) {
         m_centre = box.GetCenter();
+        m_radius = box.GetSize().Norm() / 2;
+    }
 
     auto bytes = [](const auto& values) { return std::as_bytes(std::span(values)); };
     const std::span<const std::byte> sections[SectionCount] = {bytes(shape.vertices),  bytes(shape.normals),

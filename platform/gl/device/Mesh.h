@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -49,6 +50,8 @@ public:
     bool IsClosed() const { return m_closed; }
     float GetOpacity() const { return m_opacity; }
     const QORMathPointf& GetCentre() const { return m_centre; }
+    /// Of a ball round the centre that holds the mesh; infinite where its extent is not known.
+    float GetRadius() const { return m_radius; }
 
     /// The attributes of the instances are the caller's business.
     void Draw(Part part, std::uint32_t features, GLsizei instanceCount) const;
@@ -84,6 +87,7 @@ private:
     std::array<std::size_t, SectionCount + 1> m_offsets{};
     std::array<GLsizei, 2> m_indexCounts{};
     QORMathPointf m_centre;
+    float m_radius = std::numeric_limits<float>::infinity();
     float m_opacity = 1;
     bool m_faceted = true;
     bool m_closed = false;

@@ -1,6 +1,7 @@
 #include "platform/gl/drawing/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -73,6 +74,30 @@ QORMathVectorf TowardsViewer(const Axes& axes) {
     return Cross(QORMathVectorf(axes[0], axes[3], axes[6]), QORMathVectorf(axes[1], axes[4], axes[7]));
 }
 
+/// Keeps drawing to a part of the pixels that it may reach already, while it lives.
+class Confinement {
+public:
+    Confinement(const QORPixelRect& area, const QORPixelRect& whole) : m_wasOn(glIsEnabled(GL_SCISSOR_TEST)) {
+        glGetIntegerv(GL_SCISSOR_BOX, &m_box.x);
+        m_inside = area.Within(m_wasOn ? m_box : whole);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(m_inside.x, m_inside.y, m_inside.width, m_inside.height);
+    }
+    Confinement(const Confinement&) = delete;
+    Confinement& operator=(const Confinement&) = delete;
+    ~Confinement() {
+        Enable(GL_SCISSOR_TEST, m_wasOn);
+        glScissor(m_box.x, m_box.y, m_box.width, m_box.height);
+    }
+
+    bool IsEmpty() const { return m_inside.IsEmpty(); }
+
+private:
+    bool m_wasOn;
+    QORPixelRect m_box;
+    QORPixelRect m_inside;
+};
+
 bool IsMirror(const Axes& axes) {
     const QORMathVectorf x(axes[0], axes[1], axes[2]), y(axes[3], axes[4], axes[5]), z(axes[6], axes[7], axes[8]);
     return Dot(x, Cross(y, z)) < 0;
@@ -115,7 +140,7 @@ void Painter::Paint(const DrawList& list) {
     const auto seeThrough = std::ranges::equal_range(others, runs.end(), Purpose::SeeThroughFaces, {}, purposeOf);
     for (const DrawList::Run& run : Runs(others, seeThrough.begin()))
         PaintRun(run, run.batch->style);
-    PaintSeeThrough(seeThrough);
+    PaintSeeThrough(seeThrough, list);
     for (const DrawList::Run& run : Runs(seeThrough.end(), runs.end()))
         PaintRun(run, run.batch->style);
     Tidy();
@@ -146,10 +171,15 @@ void Painter::PaintOutlines(Runs outlines, bool keepsDepths) {
 
 /// Each layer holds the nearest of the faces behind the one before, so that every face is blended over exactly what
 /// lies behind it, whatever the order of the triangles and the instances.
-void Painter::PaintSeeThrough(Runs runs) {
+void Painter::PaintSeeThrough(Runs runs, const DrawList& list) {
     if (runs.empty())
         return;
     const int most = CountLayersToTake(runs);
+    // The layers are copied and blended only where the faces may show.
+    const QORPixelRect whole{0, 0, m_view.support.GetWidth(), m_view.support.GetHeight()};
+    const Confinement confined(FindArea(list.GetSeeThroughExtent()).value_or(whole), whole);
+    if (confined.IsEmpty())
+        return;
     Layers& layers = m_context.GetLayers();
     if (most == 0 || !layers.FitBoundPicture(m_view.support.GetWidth(), m_view.support.GetHeight())) {
         PaintBacksFirst(runs, 0);
@@ -173,6 +203,38 @@ void Painter::PaintSeeThrough(Runs runs) {
         PaintBacksFirst(runs, layers.GetPeeledFeatures());
     layers.BlendOver(m_context.GetPrograms());
     Forget();
+}
+
+/// Of the viewport, with a margin for the samples of the pixels at the rim. Nothing where some of `extent` lies behind
+/// the eye, or it is not known.
+std::optional<QORPixelRect> Painter::FindArea(const std::optional<QOR3DBoundingBox>& extent) const {
+    constexpr int kMargin = 2;
+    if (!extent)
+        return std::nullopt;
+    const QORProjection& projection = m_view.projection;
+    const float* clip = projection.ClipMatrix().GetMatrix();
+    QOR3DBoundingBox seen;
+    for (int corner = 0; !extent->IsEmpty() && corner < 8; ++corner) {
+        const QORMathPointf eye(corner & 1 ? extent->max.x : extent->min.x, corner & 2 ? extent->max.y : extent->min.y,
+                                corner & 4 ? extent->max.z : extent->min.z);
+        auto row = [&](int index) {
+            return clip[index] * eye.x + clip[4 + index] * eye.y + clip[8 + index] * eye.z + clip[12 + index];
+        };
+        const float w = row(3);
+        if (!(w > 0))
+            return std::nullopt;
+        seen += QORMathPointf(row(0) / w, row(1) / w, 0);
+    }
+    if (seen.IsEmpty())
+        return QORPixelRect{};
+    const QORPixelRect& viewport = projection.viewport;
+    auto toColumn = [&](float x) { return float(viewport.x) + (x + 1) / 2 * float(viewport.width); };
+    auto toRow = [&](float y) { return float(viewport.y) + (y + 1) / 2 * float(viewport.height); };
+    const int left = int(std::floor(toColumn(std::max(seen.min.x, -1.f)))) - kMargin;
+    const int bottom = int(std::floor(toRow(std::max(seen.min.y, -1.f)))) - kMargin;
+    const int right = int(std::ceil(toColumn(std::min(seen.max.x, 1.f)))) + kMargin;
+    const int top = int(std::ceil(toRow(std::min(seen.max.y, 1.f)))) + kMargin;
+    return QORPixelRect{left, bottom, right - left, top - bottom}.Within(viewport);
 }
 
 int Painter::CountLayersToTake(Runs runs) const {

@@ -24,7 +24,8 @@ private:
 
     std::vector<DrawList::Run> UploadInstances(const DrawList& list) const;
     void PaintOutlines(Runs outlines, bool keepsDepths);
-    void PaintSeeThrough(Runs runs);
+    void PaintSeeThrough(Runs runs, const DrawList& list);
+    std::optional<QORPixelRect> FindArea(const std::optional<QOR3DBoundingBox>& extent) const;
     int CountLayersToTake(Runs runs) const;
     /// With those features besides their own.
     void PaintRuns(Runs runs, std::uint32_t features);
