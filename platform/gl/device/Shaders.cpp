@@ -169,9 +169,10 @@ out vec4 o_colour;
 
 void main() {
 #if PEELED
-    // The depths of the layer are rounded to its steps, and kept for the first sample, away from the middle of the
+    // The depths of the layer are rounded to their 24 bits, and kept for the first sample, away from the middle of the
     // pixel; so much more keeps a face from showing in two layers.
-    float margin = 1.0 / 16777215.0 + MULTISAMPLED * fwidth(gl_FragCoord.z);
+    const float kDepthStep = 1.0 / 16777215.0;
+    float margin = kDepthStep + float(MULTISAMPLED) * fwidth(gl_FragCoord.z);
     if (gl_FragCoord.z <= texelFetch(u_peeled, ivec2(gl_FragCoord.xy), 0).r + margin)
         discard;
 #endif
