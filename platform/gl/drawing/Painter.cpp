@@ -78,7 +78,9 @@ QORMathVectorf TowardsViewer(const Axes& axes) {
 class Confinement {
 public:
     Confinement(const QORPixelRect& area, const QORPixelRect& whole) : m_wasOn(glIsEnabled(GL_SCISSOR_TEST)) {
-        glGetIntegerv(GL_SCISSOR_BOX, &m_box.x);
+        GLint box[4] = {};
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        m_box = {box[0], box[1], box[2], box[3]};
         m_inside = area.Within(m_wasOn ? m_box : whole);
         glEnable(GL_SCISSOR_TEST);
         glScissor(m_inside.x, m_inside.y, m_inside.width, m_inside.height);
