@@ -214,7 +214,8 @@ std::optional<QORPixelRect> Painter::FindArea(const std::optional<QOR3DBoundingB
     if (!extent)
         return std::nullopt;
     const QORProjection& projection = m_view.projection;
-    const float* clip = projection.ClipMatrix().GetMatrix();
+    const QOR4x4Matrix toClip = projection.ClipMatrix();
+    const float* clip = toClip.GetMatrix();
     QOR3DBoundingBox seen;
     for (int corner = 0; !extent->IsEmpty() && corner < 8; ++corner) {
         const QORMathPointf eye(corner & 1 ? extent->max.x : extent->min.x, corner & 2 ? extent->max.y : extent->min.y,
