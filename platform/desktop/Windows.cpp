@@ -80,6 +80,10 @@ protected:
             window.setWindowState(fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
         }
         window.show();
+        if (const unsigned raises = this->TheModel().GetRaiseCount(); std::exchange(m_raiseCount, raises) != raises) {
+            window.raise();
+            window.activateWindow();
+        }
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -107,6 +111,7 @@ private:
     }
 
     QVBoxLayout* m_column;
+    unsigned m_raiseCount = this->TheModel().GetRaiseCount();
     QSize m_wish;
     bool m_sizeWasGiven = false;
     bool m_fullScreen = false;
