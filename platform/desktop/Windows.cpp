@@ -73,6 +73,7 @@ protected:
             GrowToContent();
         if (owner && !fullScreen && !window.isVisible() && !window.testAttribute(Qt::WA_Moved))
             Place(*owner);
+        const bool entersFullScreen = fullScreen && !m_fullScreen;
         if (std::exchange(m_fullScreen, fullScreen) != fullScreen) {
             // Not every window manager does this for a dialog, and there may be none.
             if (fullScreen)
@@ -80,7 +81,9 @@ protected:
             window.setWindowState(fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
         }
         window.show();
-        if (const unsigned raises = this->TheModel().GetRaiseCount(); std::exchange(m_raiseCount, raises) != raises) {
+        // A window that is asked to the front, or that covers the screen, takes the keyboard too.
+        const unsigned raises = this->TheModel().GetRaiseCount();
+        if (std::exchange(m_raiseCount, raises) != raises || entersFullScreen) {
             window.raise();
             window.activateWindow();
         }
