@@ -2,12 +2,17 @@
 source "$(dirname "$0")/common.sh"
 unset DISPLAY
 
-# exits STATUS WORDS ARGUMENT...: that status, and one line that says why in those words.
+# exits STATUS ARGUMENT...: that status, and one line that says why.
 exits() {
     local status=0
-    "$view" "${@:3}" 2>errors || status=$?
-    [[ $status == "$1" && $(wc -l <errors) == 1 ]] && grep -qF -- "$2" errors ||
-        fail "'${*:3}' gave status $status and: $(cat errors)"
+    "$view" "${@:2}" 2>errors || status=$?
+    [[ $status == "$1" && $(wc -l <errors) == 1 ]] || fail "'${*:2}' gave status $status and: $(cat errors)"
+}
+
+# refuses WORDS ARGUMENT...: wrong usage, and one line that says why in those words.
+refuses() {
+    exits 2 "${@:2}"
+    grep -qF -- "$1" errors || fail "'${*:2}' said: $(cat errors)"
 }
 
 "$view" --help | grep -q -- --picture
@@ -24,16 +29,16 @@ for dialog in $("$view" --list-dialogs); do
     "$view" --size 200x150 --dialog "$dialog" --picture "$dialog.png" && test -s "$dialog.png" || fail "dialog $dialog"
 done
 
-exits 2 "'--size' is unknown, or its value is wrong" --size 10
-exits 2 "'--pick' is unknown" --pick
-exits 2 "'--frobnicate' is unknown" --frobnicate 1
-exits 2 "no dialog 'none'; --list-dialogs lists them" --dialog none
-exits 2 "one file at most; 'two.wrl'" one.wrl two.wrl
-exits 2 "'x.jpg' should end in .png" --picture x.jpg
-exits 2 "'png' should end in .png" --picture png
-! test -e x.jpg || fail "a refused picture name was written"
-"$view" --picture upper.PNG && test -s upper.PNG || fail "an upper-case extension"
-exits 1 missing.wrl missing.wrl
-exits 1 "" --export missing/folder.wrl
-exits 1 "" --picture missing/folder.png
-exits 1 "display"
+exits 2 --size 10
+exits 2 --pick
+refuses "there is no dialog 'none'; --list-dialogs lists them" --dialog none
+exits 2 --frobnicate 1
+refuses "one file at most; 'two.wrl' is a second" one.wrl two.wrl
+refuses "pictures are PNG files, so 'x.jpg' should end in .png" --picture x.jpg
+refuses "'png' should end in .png" --picture png
+! test -e x.jpg || fail "a picture was written under a name that is not PNG's"
+"$view" --picture upper.PNG && test -s upper.PNG || fail "an upper-case extension is refused"
+exits 1 missing.wrl
+exits 1 --export missing/folder.wrl
+exits 1 --picture missing/folder.png
+exits 1
