@@ -34,15 +34,6 @@ QOR3DFaceGP* NewBallFace(bool reversed) {
     return new QOR3DFaceGP({.vertices = arrays.vertices, .normals = arrays.normals, .triangles = triangles});
 }
 
-QORSurfacicRep* NewBody(QOR3DFaceGP* face, QORRgba colour) {
-    QORGraphicAttributeSet look = Coloured(colour);
-    look.SetType(QORGraphicAttributeSet::VolumeType);
-    auto* body = new QORSurfacicRep;
-    body->SetGraphicAttributeSet(look);
-    body->AddGeomFace(face);
-    return body;
-}
-
 /// A see-through surface as the picture shows it: its colour, lit, where it was drawn opaque and alone.
 struct Layer {
     Picture picture;
