@@ -27,11 +27,12 @@ public:
         for (const QORRef<Item>& child : item.children)
             bag->AddChild(Query<QORI3DGeoVisu>(*child)->GetRep());
         if (item.shape) {
-            const auto [red, green, blue, alpha] = ColourOf(item.index);
+            const auto [red, green, blue, opaque] = ColourOf(item.index);
             QORGraphicAttributeSet look;
             look.SetType(QORGraphicAttributeSet::VolumeType);
             look.SetColor(QORGraphicAttributeSet::kTrueColor);
-            look.SetColorRGBA(red, green, blue, alpha);
+            look.SetColorRGBA(red, green, blue, item.alpha);
+            look.SetTransparentMode(item.alpha < opaque);
             bag->AddChild(new QOR3DCustomRep(QORRef(item.shape).Detach(), look));
             bag->SetMatrix(QOR4x4Matrix::Translation(PositionOf(item.index).AsVector()));
         }
@@ -69,7 +70,7 @@ Box::Box() {
     }
 }
 
-Model::Model(int leafCount) : m_root(QORMake<Item>()) {
+Model::Model(int leafCount, unsigned char alpha) : m_root(QORMake<Item>()) {
     const Box box;
     std::vector<int> offsets;
     for (const unsigned vertex : box.triangles)
@@ -86,6 +87,7 @@ Model::Model(int leafCount) : m_root(QORMake<Item>()) {
         Item& leaf = addChild(index % kGroupSize == 0 ? addChild(*m_root) : *m_root->children.back());
         leaf.index = index;
         leaf.shape = m_shape.Get();
+        leaf.alpha = alpha;
     }
 }
 

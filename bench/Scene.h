@@ -37,12 +37,14 @@ class Item : public QORBaseUnknown {
 public:
     int index = -1;
     QOR3DFaceGP* shape = nullptr;
+    unsigned char alpha = 255;
     std::vector<QORRef<Item>> children;
 };
 
 class Model {
 public:
-    explicit Model(int leafCount);
+    /// Every box has that alpha.
+    Model(int leafCount, unsigned char alpha);
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
     ~Model();

@@ -27,6 +27,8 @@ namespace {
 constexpr int kCycles = 5;
 constexpr int kFrames = 11;
 constexpr int kSamples = 1000;
+constexpr unsigned char kOpaque = 255;
+constexpr unsigned char kHalfSeeThrough = 128;
 
 void Require(bool condition, const char* failure) {
     if (!condition)
@@ -64,6 +66,7 @@ public:
         getrusage(RUSAGE_SELF, &usage);
         Report("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
         Report("frame_floor", MeasureFrameFloor(m_count, kFrames));
+        Report("frame_see_through", SeeThroughFrame());
 
         const MeshTimes mesh = MeasureMesh(10L * m_count);
         Report("mesh_build", mesh.build);
@@ -88,8 +91,8 @@ private:
     /// Scatters the samples over the scene, so that no cache is warmer than it would be for a user.
     static int Scattered(int sample, int count) { return static_cast<int>(sample * 7919L % count); }
 
-    void Attach() {
-        m_model = std::make_unique<Model>(m_count);
+    void Attach(unsigned char alpha = kOpaque) {
+        m_model = std::make_unique<Model>(m_count, alpha);
         IID visu = IID_QORI3DGeoVisu;
         const auto root = QORMake<QORPathElement>(&m_model->Root());
         Require(SUCCEEDED(m_manager.AttachTo(root.Get(), &m_camera, {&visu})), "the model was not attached");
@@ -141,6 +144,16 @@ private:
         Require(!picks.IsEmpty() && SUCCEEDED(m_manager.DecodeGraphic(*picks[0], path)) &&
                     path.GetLeaf() == &m_model->Leaf(index),
                 "a pick gave the wrong leaf");
+    }
+
+    /// The same scene with every box half see-through.
+    double SeeThroughFrame() {
+        Attach(kHalfSeeThrough);
+        Frame();
+        RequireBoxesInPicture();
+        const double milliseconds = MedianOf(kFrames, [&](int run) { MoveCameraAndDraw(run); });
+        Detach();
+        return milliseconds;
     }
 
     double Highlight() {

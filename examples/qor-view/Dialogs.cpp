@@ -12,7 +12,6 @@
 #include "qor/panels/QORColorChooserPanel.h"
 #include "qor/panels/QORColorEditorPanel.h"
 #include "qor/panels/QORDrillPanel.h"
-#include "qor/panels/QORLightSourcePanel.h"
 #include "qor/panels/QORMagnifierPanel.h"
 #include "qor/panels/QORMultiThreadCullingBox.h"
 #include "qor/panels/QORRotateVisuPanel.h"
@@ -21,7 +20,6 @@
 #include "qor/panels/QORTrianglesCountPanel.h"
 #include "qor/panels/QORViewModePanel.h"
 #include "qor/panels/QORVisColorEditorPanel.h"
-#include "qor/panels/QORVisibilityPanel.h"
 #include "qor/viewers/QOR3DViewer.h"
 
 namespace {
@@ -39,16 +37,19 @@ QORDlgWindow* MakeFavoriteNameEditor(QORDlgDocument& document, QOR3DViewer& view
     return editor->Find<QORDlgWindow>("ColorNameEditor");
 }
 
-QORDlgWindow* MakeLightPanel(QORDlgDocument& document, QOR3DViewer& viewer) {
-    auto* panel = document.Add<QORLightSourcePanel>(&viewer, "LightSourceSettings");
-    document.AddAnalyseNotificationCB(panel, panel->GetDiaCANCELNotification(), [panel] { panel->RestoreData(); });
-    return panel;
+/// The viewer keeps one such panel, which its toolbar button opens; going through the button keeps the two in step.
+QORDlgWindow* OpenThroughButton(QOR3DViewer& viewer, const char* button, const char* panel) {
+    if (auto* toggle = viewer.Find<QORDlgCheckButton>(button); toggle && !toggle->IsChecked())
+        toggle->SetChecked(true, true);
+    return viewer.Find<QORDlgWindow>(panel);
 }
 
-QORDlgWindow* MakeVisibilityPanel(QORDlgDocument& document, QOR3DViewer& viewer) {
-    auto* panel = document.Add<QORVisibilityPanel>(&viewer, "VisibilitySettings");
-    document.AddAnalyseNotificationCB(panel, panel->GetDiaCANCELNotification(), [panel] { panel->CANCEL(); });
-    return panel;
+QORDlgWindow* MakeLightPanel(QORDlgDocument&, QOR3DViewer& viewer) {
+    return OpenThroughButton(viewer, "Light", "LightSourceSettings");
+}
+
+QORDlgWindow* MakeVisibilityPanel(QORDlgDocument&, QOR3DViewer& viewer) {
+    return OpenThroughButton(viewer, "Visibility", "VisibilitySettings");
 }
 
 QORDlgWindow* MakeScalePlanePanel(QORDlgDocument& document, QOR3DViewer& viewer) {
@@ -125,8 +126,8 @@ QORDlgWindow* MakeTriangleStatistics(QORDlgDocument& document, QOR3DViewer& view
 std::span<const Dialog> Dialog::All() {
     static const std::vector<Dialog> dialogs = {
         {"view-mode", "View Mode", MakeViewModePanel},
-        {"lights", "Light Sources", MakeLightPanel},
-        {"clipping", "Clipping and Fog", MakeVisibilityPanel},
+        {"lights", "Light Sources", MakeLightPanel, true},
+        {"clipping", "Clipping and Fog", MakeVisibilityPanel, true},
         {"scale-plane", "Scale Plane", MakeScalePlanePanel},
         {"stereo", "Stereo", MakeStereoPanel},
         {"culling", "Multi-Thread Culling", MakeCullingBox},
@@ -151,26 +152,28 @@ const Dialog* Dialog::Find(std::string_view name) {
     return found == All().end() ? nullptr : &*found;
 }
 
-QORDlgWindow& Dialog::Open(QORDlgDocument& document, QOR3DViewer& viewer) const {
-    QORDlgWindow* window = make(document, viewer);
-    document.OnEach(window,
-                    {QORDlgDialog::GetDiaOKNotification(), QORDlgDialog::GetDiaCANCELNotification(),
-                     QORDlgWindow::GetWindCloseNotification()},
-                    [window] { window->RequestDelayedDestruction(); });
+QORDlgWindow& ViewerDialogs::Open(const Dialog& dialog) {
+    QORWeak<QORDlgWindow>& open = m_open[&dialog];
+    if (open && !open->IsDoomed()) {
+        open->SetVisibility(QORDlgShown);
+        return *open.Get();
+    }
+    QORDlgWindow* window = dialog.make(m_document, m_viewer);
+    open = window;
+    if (!dialog.ownedByViewer)
+        m_document.OnEach(window,
+                          {QORDlgDialog::GetDiaOKNotification(), QORDlgDialog::GetDiaCANCELNotification(),
+                           QORDlgWindow::GetWindCloseNotification()},
+                          [window] { window->RequestDelayedDestruction(); });
     window->SetVisibility(QORDlgShown);
     return *window;
 }
 
-void AddDialogMenu(QORDlgDocument& document, QOR3DViewer& viewer) {
-    auto* menu = document.Add<QORDlgMenu>("Dialogs");
+void ViewerDialogs::AddMenu() {
+    auto* menu = m_document.Add<QORDlgMenu>("Dialogs");
     for (const Dialog& dialog : Dialog::All()) {
         auto* item = menu->Add<QORDlgPushItem>(dialog.name);
         item->SetTitle(dialog.title);
-        document.OnAction(item, [&, opened = QORWeak<QORDlgWindow>()]() mutable {
-            if (opened && !opened->IsDoomed())
-                opened->SetVisibility(QORDlgShown);
-            else
-                opened = &dialog.Open(document, viewer);
-        });
+        m_document.OnAction(item, [this, &dialog] { Open(dialog); });
     }
 }

@@ -98,9 +98,15 @@ std::optional<std::string> WhyNotReadable(const std::string& path) {
 
 }  // namespace
 
+std::string RefusalOf(const std::string& path) {
+    if (const std::optional<std::string> why = WhyNotReadable(path))
+        return "Cannot read " + path + ": " + *why + '.';
+    return path + " is missing, or is not VRML that can be read";
+}
+
 QORRef<Group> Import(const std::string& path) {
-    if (const std::optional<std::string> why = WhyNotReadable(path)) {
-        std::fprintf(stderr, "qor-view: Cannot read %s: %s.\n", path.c_str(), why->c_str());
+    if (WhyNotReadable(path)) {
+        std::fprintf(stderr, "qor-view: %s\n", RefusalOf(path).c_str());
         return nullptr;
     }
     auto* const scene = QORKindCast<QOR3DBagRep>(QORReadVrml(path.c_str()));

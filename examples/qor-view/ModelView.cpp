@@ -123,6 +123,6 @@ void ModelView::Trap(QORCommand* sender, QORNotification* notification, void*) {
 void ModelView::FillMenu(QORCommand*, QORNotification* notification, void*) {
     QORDlgContextualMenu* menu = static_cast<QORContext*>(notification)->GetContextualMenu();
     // The model's selector asks, and then the indicator behind it.
-    if (menu && !menu->Find<QORDlgPushItem>("Parallel"))
+    if (menu && !menu->Find("Parallel"))
         AddViewItems(*menu, *m_viewer.Get());
 }

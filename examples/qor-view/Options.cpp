@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -34,8 +36,17 @@ std::optional<Options::Pair> ParsePair(std::string_view text, char separator, in
                                                                                          : std::nullopt;
 }
 
+/// Pictures are written as PNG, so another name would say what the file is not.
+bool IsPictureName(std::string_view file) {
+    constexpr std::string_view kExtension = ".png";
+    if (file.size() <= kExtension.size())
+        return false;
+    const std::string_view extension = file.substr(file.size() - kExtension.size());
+    return std::ranges::equal(extension, kExtension, [](unsigned char a, char b) { return std::tolower(a) == b; });
+}
+
 bool TakeValue(Options& options, std::string_view name, std::string_view value) {
-    if (name == "--picture")
+    if (name == "--picture" && IsPictureName(value))
         options.picture = value;
     else if (name == "--export")
         options.exportTo = value;
@@ -50,6 +61,20 @@ bool TakeValue(Options& options, std::string_view name, std::string_view value) 
     return !value.empty();
 }
 
+void Refuse(const char* format, std::string_view value) {
+    std::fprintf(stderr, format, static_cast<int>(value.size()), value.data());
+}
+
+/// Says what is wrong with an option's value, where more can be said than that it is wrong.
+void RefuseValue(std::string_view name, std::string_view value) {
+    if (name == "--picture" && !value.empty())
+        Refuse("qor-view: pictures are PNG files, so '%.*s' should end in .png\n", value);
+    else if (name == "--dialog" && !value.empty())
+        Refuse("qor-view: there is no dialog '%.*s'; --list-dialogs lists them\n", value);
+    else
+        Refuse("qor-view: '%.*s' is unknown, or its value is wrong; try --help\n", name);
+}
+
 }  // namespace
 
 std::optional<Options> Options::Parse(std::span<char*> arguments) {
@@ -60,10 +85,14 @@ std::optional<Options> Options::Parse(std::span<char*> arguments) {
             options.help = true;
         } else if (name == "--list-dialogs") {
             options.listDialogs = true;
-        } else if (!name.empty() && !name.starts_with('-') && options.file.empty()) {
+        } else if (!name.empty() && !name.starts_with('-')) {
+            if (!options.file.empty()) {
+                Refuse("qor-view: one file at most; '%.*s' is a second\n", name);
+                return std::nullopt;
+            }
             options.file = name;
         } else if (++i == arguments.size() || !TakeValue(options, name, arguments[i])) {
-            std::fprintf(stderr, "qor-view: '%s' is unknown, or its value is wrong; try --help\n", name.data());
+            RefuseValue(name, i < arguments.size() ? arguments[i] : "");
             return std::nullopt;
         }
     }

@@ -4,13 +4,12 @@
 
 #include "Dialogs.h"
 #include "Import.h"
+#include "MainWindow.h"
 #include "Model.h"
 #include "ModelView.h"
 #include "Options.h"
-#include "ViewMenu.h"
 #include "qor/desktop/QORDesktopApplication.h"
 #include "qor/devices/QORVRLauncher.h"
-#include "qor/dialogs/QORDlgMenu.h"
 #include "qor/dialogs/QORDlgWindow.h"
 #include "qor/reps/QORVrml.h"
 #include "qor/scene/QOR3DViewpoint.h"
@@ -21,8 +20,8 @@ namespace {
 
 enum ExitStatus { kSuccess = 0, kFailure = 1, kWrongUsage = 2 };
 
-ExitStatus Fail(const char* reason) {
-    std::fprintf(stderr, "qor-view: %s\n", reason);
+ExitStatus Fail(const std::string& reason) {
+    std::fprintf(stderr, "qor-view: %s\n", reason.c_str());
     return kFailure;
 }
 
@@ -47,45 +46,57 @@ bool Export(QOR3DViewer& viewer, const std::string& file) {
     return QORWriteVrml(&scene, 1, &viewer, file.c_str());
 }
 
-ExitStatus Interact(QORDlgDocument& document) {
-    QORDesktopApplication application("qor-view");
-    if (!application.HasDisplay())
-        return Fail("there is no display; --picture works without one");
-    QORVRLauncher::Instantiate();
-    document.SetVisibility(QORDlgShown);
-    const int status = application.Run();
-    QORVRLauncher::Uninstantiate();
-    return status == 0 ? kSuccess : kFailure;
+QORRef<Group> ModelOf(const Options& options) {
+    return options.file.empty() ? MakeCoupling() : Import(options.file);
 }
 
-ExitStatus Show(QORBaseUnknown& model, QORDlgDocument& document, const Options& options) {
-    auto& viewer = *document.Add<QORNavigation3DViewer>("Viewer", QORDlgFramePlain, options.size.x, options.size.y,
-                                                        QORViewerNavigationFrames);
-    viewer.AttachToFourSides();
-    viewer.SetBackgroundColor(0.27f, 0.33f, 0.42f);
-    viewer.SetGraduatedBackground(1);
-    viewer.SetAntiAliasingMode(1);
-    auto* quit = document.Add<QORDlgMenu>("File")->Add<QORDlgPushItem>("Quit");
-    document.OnAction(quit, [&document] { document.SetVisibility(QORDlgHidden); });
-    AddViewItems(*document.Add<QORDlgMenu>("View"), viewer);
-    AddDialogMenu(document, viewer);
-    document.Realize();
-
-    if (options.file.empty())
-        viewer.GetMain3DViewpoint().Set(QORMathOf, {0.6f, 0.7f, -0.38f}, {0, 0, 1});
-    else  // In VRML, y is up and the front faces +z.
-        viewer.GetMain3DViewpoint().Set(QORMathOf, {-0.5f, -0.42f, -0.76f}, {0, 1, 0});
-    ModelView view(model, viewer);
+/// Does what the options ask for, without a display.
+ExitStatus Work(const Options& options) {
+    QORRef<Group> model = ModelOf(options);
+    if (!model)
+        return kFailure;  // Import has said why.
+    MainWindow window(options.size);
+    window.Show(std::move(model), !options.file.empty());
+    QOR3DViewer& viewer = window.GetViewer();
     if (!options.exportTo.empty() && !Export(viewer, options.exportTo))
         return kFailure;
     for (const Options::Pair pixel : options.picks) {
         Click(viewer.GetSupport(), pixel);
-        std::puts(view.GetLastClick().c_str());
+        std::puts(window.GetView()->GetLastClick().c_str());
     }
-    QORDlgWindow* dialog = options.dialog.empty() ? nullptr : &Dialog::Find(options.dialog)->Open(document, viewer);
-    if (!options.picture.empty())
-        return SavePicture(viewer, dialog, options.picture);
-    return options.picks.empty() && options.exportTo.empty() ? Interact(document) : kSuccess;
+    QORDlgWindow* dialog = options.dialog.empty() ? nullptr : &window.GetDialogs().Open(*Dialog::Find(options.dialog));
+    return options.picture.empty() ? kSuccess : SavePicture(viewer, dialog, options.picture);
+}
+
+/// Opens the window at once; a file is read after, with the window saying how far that has come.
+ExitStatus Interact(const Options& options) {
+    QORDesktopApplication application("qor-view");
+    if (!application.HasDisplay()) {
+        if (const QORRef<Group> model = ModelOf(options); model)
+            model->Dissolve();
+        else
+            return kFailure;
+        return Fail("there is no display; --picture works without one");
+    }
+    MainWindow window(options.size);
+    const auto openDialog = [&] {
+        if (!options.dialog.empty())
+            window.GetDialogs().Open(*Dialog::Find(options.dialog));
+    };
+    if (options.file.empty()) {
+        window.Show(MakeCoupling(), false);
+        openDialog();
+    }
+    QORVRLauncher::Instantiate();
+    window.GetDocument().SetVisibility(QORDlgShown);
+    if (!options.file.empty()) {
+        // The window is to be on the screen before the file holds up the loop.
+        application.ProcessEvents();
+        window.Load(options.file, openDialog);
+    }
+    const int status = application.Run();
+    QORVRLauncher::Uninstantiate();
+    return status == 0 && !window.HasFailed() ? kSuccess : kFailure;
 }
 
 }  // namespace
@@ -101,13 +112,6 @@ int main(int argc, char** argv) {
             std::puts(dialog.name);
         return kSuccess;
     }
-
-    const QORRef<Group> model = options->file.empty() ? MakeCoupling() : Import(options->file);
-    if (!model)
-        return kFailure;
-    auto* document = new QORDlgDocument(nullptr, "qor-view");
-    const ExitStatus status = Show(*model, *document, *options);
-    document->DestroyNow();
-    model->Dissolve();
-    return status;
+    const bool interactive = options->picture.empty() && options->exportTo.empty() && options->picks.empty();
+    return interactive ? Interact(*options) : Work(*options);
 }

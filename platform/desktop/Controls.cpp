@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,7 +105,14 @@ template <class Editor>
 class EditorPeer : public PeerOf<QORDlgEditor, Sized<Editor>> {
 protected:
     explicit EditorPeer(QORDlgEditor& model) : PeerOf<QORDlgEditor, Sized<Editor>>(model) {
-        this->TheWidget().setReadOnly(model.HasStyle(QORDlgEditorReadOnly));
+        auto& editor = this->TheWidget();
+        editor.setReadOnly(model.HasStyle(QORDlgEditorReadOnly));
+        // A field that only shows a value should not look like one to type in: it takes the colour of the panel.
+        if (editor.isReadOnly()) {
+            QPalette palette = editor.palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+            editor.setPalette(palette);
+        }
     }
 
     void Type(const QString& text) {

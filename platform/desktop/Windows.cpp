@@ -73,6 +73,7 @@ protected:
             GrowToContent();
         if (owner && !fullScreen && !window.isVisible() && !window.testAttribute(Qt::WA_Moved))
             Place(*owner);
+        const bool entersFullScreen = fullScreen && !m_fullScreen;
         if (std::exchange(m_fullScreen, fullScreen) != fullScreen) {
             // Not every window manager does this for a dialog, and there may be none.
             if (fullScreen)
@@ -80,6 +81,12 @@ protected:
             window.setWindowState(fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
         }
         window.show();
+        // A window that is asked to the front, or that covers the screen, takes the keyboard too.
+        const unsigned raises = this->TheModel().GetRaiseCount();
+        if (std::exchange(m_raiseCount, raises) != raises || entersFullScreen) {
+            window.raise();
+            window.activateWindow();
+        }
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -107,6 +114,7 @@ private:
     }
 
     QVBoxLayout* m_column;
+    unsigned m_raiseCount = this->TheModel().GetRaiseCount();
     QSize m_wish;
     bool m_sizeWasGiven = false;
     bool m_fullScreen = false;

@@ -9,6 +9,12 @@ exits() {
     [[ $status == "$1" && $(wc -l <errors) == 1 ]] || fail "'${*:2}' gave status $status and: $(cat errors)"
 }
 
+# refuses WORDS ARGUMENT...: wrong usage, and one line that says why in those words.
+refuses() {
+    exits 2 "${@:2}"
+    grep -qF -- "$1" errors || fail "'${*:2}' said: $(cat errors)"
+}
+
 "$view" --help | grep -q -- --picture
 "$view" --picture plain.png
 [[ $("$view" --picture picked.png --pick 475,145 --pick 5,5) == $'Coupling/Bolts/Bolt 5/Nut\nnothing' ]] || fail "picks"
@@ -25,9 +31,13 @@ done
 
 exits 2 --size 10
 exits 2 --pick
-exits 2 --dialog none
+refuses "there is no dialog 'none'; --list-dialogs lists them" --dialog none
 exits 2 --frobnicate 1
-exits 2 one.wrl two.wrl
+refuses "one file at most; 'two.wrl' is a second" one.wrl two.wrl
+refuses "pictures are PNG files, so 'x.jpg' should end in .png" --picture x.jpg
+refuses "'png' should end in .png" --picture png
+! test -e x.jpg || fail "a picture was written under a name that is not PNG's"
+"$view" --picture upper.PNG && test -s upper.PNG || fail "an upper-case extension is refused"
 exits 1 missing.wrl
 exits 1 --export missing/folder.wrl
 exits 1 --picture missing/folder.png

@@ -27,6 +27,17 @@ is() {
 }
 isnt() { ! is "$@"; }
 
+# written Y X0 X1: whether that stretch of a row of the screen has text on it: dark pixels on a light ground.
+written() {
+    local first=$(($(stat -c %s Xvfb_screen0) - 4 * width * height))
+    od -An -tu1 -v -j $((first + 4 * ($1 * width + $2))) -N $((4 * ($3 - $2))) Xvfb_screen0 | awk '
+        { for (i = 1; i <= NF; ++i) { v[n % 4] = $i; if (++n % 4 == 0) sum[v[0] + v[1] + v[2] < 200 ? "dark" : "light"]++ } }
+        END { exit !(sum["dark"] && sum["light"] > sum["dark"]) }'
+}
+
+# windows COUNT TITLE: whether that many windows of that title are on the screen.
+windows() { [[ $( (xdotool search --onlyvisible --name "^$2\$" 2>/dev/null || true) | wc -l) == "$1" ]]; }
+
 Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -fbdir . -nolisten tcp 3>display 2>/dev/null &
 eventually "the X server starts" test -s display
 export DISPLAY=:$(<display)
@@ -57,9 +68,49 @@ eventually "the menu opens in full screen too" is white 140 575
 xdotool mousemove 60 512 click 1
 eventually "its first item goes back" is black 1270 890
 
+# The toolbar and the Dialogs menu share the viewer's panel, so that its Cancel ends it. The View Mode panel, asked
+# for last, shows that the menu's requests before it have been handled.
+xdotool mousemove 430 39 click 1
+eventually "the toolbar opens the light panel" windows 1 'Light Sources'
+choose() {
+    xdotool mousemove 110 8 click 1
+    eventually "the Dialogs menu opens" is white 200 40
+    xdotool mousemove 150 "$1" click 1
+}
+choose 51
+choose 29
+eventually "the menu opens the view mode panel" windows 1 'View Mode'
+windows 1 'Light Sources' || fail "the menu opens a second light panel"
+choose 51
+xdotool key Escape
+eventually "the light panel, brought to the front, ends at Escape" windows 0 'Light Sources'
+
+# Full screen takes the keyboard from the panel that had it, and gives it back at Escape.
+xdotool mousemove 20 500 click 3
+eventually "the contextual menu opens again" is white 140 575
+xdotool mousemove 60 575 click 1
+eventually "full screen comes back" isnt black 1270 890
+xdotool key Escape
+eventually "Escape leaves full screen" is black 1270 890
+choose 29
+xdotool key Escape
+eventually "the view mode panel ends at Escape" windows 0 'View Mode'
+
 xdotool mousemove 20 8 click 1
 eventually "the menu opens" xdotool search --onlyvisible --class qor-view getwindowgeometry %2 >/dev/null 2>&1
 xdotool mousemove 40 30 click 1
 ended() { ! kill -0 $host 2>/dev/null; }
 eventually "Quit ends the program" ended
 wait $host || fail "the exit status is $?"
+
+# A file that cannot be read is said in the window's status bar, which is empty while there is nothing to say.
+"$view" missing.wrl 2>errors &
+host=$!
+eventually "the window opens for a file that cannot be read" windows 1 qor-view
+statusRow=$(($(xdotool search --onlyvisible --name "^qor-view$" getwindowgeometry | sed -n "s/.*Geometry: [0-9]*x//p" | head -1) - 10))
+eventually "the status bar says why" written $statusRow 2 400
+xdotool mousemove 20 8 click 1
+eventually "the menu opens" xdotool search --onlyvisible --class qor-view getwindowgeometry %2 >/dev/null 2>&1
+xdotool mousemove 40 30 click 1
+eventually "Quit ends the program" ended
+wait $host && fail "the program ends well although the file could not be read" || true

@@ -50,15 +50,6 @@ void AppendSide(Triangles& shape, int face, float side) {
     AppendQuad(shape.triangles, first, first + 1, first + 2, first + 3);
 }
 
-QORSurfacicRep* NewBody(QOR3DFaceGP* face, QORRgba colour) {
-    QORGraphicAttributeSet look = Coloured(colour);
-    look.SetType(QORGraphicAttributeSet::VolumeType);
-    auto* rep = new QORSurfacicRep;
-    rep->SetGraphicAttributeSet(look);
-    rep->AddGeomFace(face);
-    return rep;
-}
-
 }  // namespace
 
 QORGraphicAttributeSet Coloured(QORRgba colour) {
@@ -67,6 +58,15 @@ QORGraphicAttributeSet Coloured(QORRgba colour) {
     look.SetColorRGBA(colour.r, colour.g, colour.b, colour.a);
     look.SetTransparentMode(colour.a < 255);
     return look;
+}
+
+QORSurfacicRep* NewBody(QOR3DFaceGP* face, QORRgba colour) {
+    QORGraphicAttributeSet look = Coloured(colour);
+    look.SetType(QORGraphicAttributeSet::VolumeType);
+    auto* rep = new QORSurfacicRep;
+    rep->SetGraphicAttributeSet(look);
+    rep->AddGeomFace(face);
+    return rep;
 }
 
 QOR3DFaceGP* NewBoxFace(float side) {

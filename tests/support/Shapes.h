@@ -28,6 +28,8 @@ QOR3DFaceGP* NewBoxFace(float side = 1);
 /// A smooth ball around the origin.
 QOR3DFaceGP* NewBallFace(float radius = 1);
 
+/// A closed body of that face, in the rep's own colour.
+QORSurfacicRep* NewBody(QOR3DFaceGP* face, QORRgba colour);
 /// A cube around the origin, in the rep's own colour.
 QORSurfacicRep* NewBox(QORRgba colour, float side = 1);
 /// Likewise, with its twelve edges.

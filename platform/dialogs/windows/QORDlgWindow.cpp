@@ -48,6 +48,10 @@ QORDlgWindow* QORDlgWindow::FindWindow(std::string_view name) {
 void QORDlgWindow::SetVisibility(unsigned long visibility) {
     if (visibility == QORDlgShown)
         Realize();
+    if (visibility == QORDlgShown && IsShown()) {
+        ++m_raiseCount;
+        Changed();
+    }
     QORDialog::SetVisibility(visibility);
 }
 

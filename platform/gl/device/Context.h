@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/gl/device/Layers.h"
 #include "platform/gl/device/OpenGL.h"
 #include "platform/gl/device/Programs.h"
 #include "platform/gl/device/Textures.h"
@@ -37,6 +38,7 @@ public:
 
     Programs& GetPrograms() { return m_programs; }
     Textures& GetTextures() { return m_textures; }
+    Layers& GetLayers() { return m_layers; }
     int GetMaxSide() const { return m_maxSide; }
     int GetMaxSamples() const { return m_maxSamples; }
 
@@ -59,6 +61,7 @@ private:
     void* m_handle;
     Programs m_programs;
     Textures m_textures;
+    Layers m_layers;
     GLuint m_streamBuffer = 0;
     GLuint m_streamIndices = 0;
     int m_maxSide = 0;

@@ -49,8 +49,10 @@ void Mesh::Upload(const QORGraphicPrimitive& primitive, Context& context) {
     }
     m_opacity = shape.opacity;
     m_indexCounts = {GLsizei(shape.triangles.size()), GLsizei(shape.segments.size())};
-    if (const QOR3DBoundingBox& box = primitive.GetExtent().box; !box.IsEmpty())
+    if (const QOR3DBoundingBox& box = primitive.GetExtent().box; !box.IsEmpty()) {
         m_centre = box.GetCenter();
+        m_radius = box.GetSize().Norm() / 2;
+    }
 
     auto bytes = [](const auto& values) { return std::as_bytes(std::span(values)); };
     const std::span<const std::byte> sections[SectionCount] = {bytes(shape.vertices),  bytes(shape.normals),
@@ -92,6 +94,17 @@ void Mesh::DrawFronts(const QORMathVectorf& towardsViewer, std::uint32_t feature
     for (const Facet& facet : m_facets)
         if (Dot(facet.front, towardsViewer) > 0)
             indices.insert(indices.end(), facet.corners.begin(), facet.corners.end());
+    PointAtVertices(features);
+    m_context->BindStreamIndices(indices);
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr, instanceCount);
+}
+
+void Mesh::DrawBacksFirst(const QORMathVectorf& towardsViewer, std::uint32_t features, GLsizei instanceCount) const {
+    std::vector<std::uint32_t> indices;
+    for (bool front : {false, true})
+        for (const Facet& facet : m_facets)
+            if ((Dot(facet.front, towardsViewer) > 0) == front)
+                indices.insert(indices.end(), facet.corners.begin(), facet.corners.end());
     PointAtVertices(features);
     m_context->BindStreamIndices(indices);
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr, instanceCount);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -41,6 +42,7 @@ public:
     static bool AreClosedTogether(std::span<const QORGraphicPrimitive* const> surfaces);
 
     bool Has(Part part) const { return m_indexCounts[int(part)] > 0; }
+    std::size_t GetTriangleCount() const { return std::size_t(m_indexCounts[int(Part::Triangles)]) / 3; }
     bool HasColours() const { return m_offsets[Colours] != m_offsets[Colours + 1]; }
     bool HasTextureCoordinates() const { return m_offsets[TextureCoordinates] != m_offsets[TextureCoordinates + 1]; }
     /// See Normals.h.
@@ -48,12 +50,18 @@ public:
     bool IsClosed() const { return m_closed; }
     float GetOpacity() const { return m_opacity; }
     const QORMathPointf& GetCentre() const { return m_centre; }
+    /// Of a ball round the centre that holds the mesh; infinite where its extent is not known.
+    float GetRadius() const { return m_radius; }
 
     /// The attributes of the instances are the caller's business.
     void Draw(Part part, std::uint32_t features, GLsizei instanceCount) const;
     /// As `Draw` of the triangles, where backs are culled. A small mesh spares the driver those that face away from
     /// `towardsViewer`, which is in the mesh's own coordinates and holds for every instance.
     void DrawFronts(const QORMathVectorf& towardsViewer, std::uint32_t features, GLsizei instanceCount) const;
+    /// As `Draw` of the triangles, each instance with those that face away from `towardsViewer` before the others.
+    /// Only for a mesh that `HasFacets`.
+    void DrawBacksFirst(const QORMathVectorf& towardsViewer, std::uint32_t features, GLsizei instanceCount) const;
+    bool HasFacets() const { return !m_facets.empty(); }
 
     Bookmark bookmark;
 
@@ -79,6 +87,7 @@ private:
     std::array<std::size_t, SectionCount + 1> m_offsets{};
     std::array<GLsizei, 2> m_indexCounts{};
     QORMathPointf m_centre;
+    float m_radius = std::numeric_limits<float>::infinity();
     float m_opacity = 1;
     bool m_faceted = true;
     bool m_closed = false;

@@ -26,7 +26,8 @@ constexpr std::pair<std::uint32_t, const char*> kFeatureMacros[] = {
     {Feature::Textured, "TEXTURED"},
     {Feature::VertexColours, "VERTEX_COLOURS"},
     {Feature::LinearDepth, "LINEAR_DEPTH"},
-
+    {Feature::Peeled, "PEELED"},
+    {Feature::Multisampled, "MULTISAMPLED"},
 };
 
 constexpr const char* kAttributeNames[] = {"a_position",       "a_normal", "a_colour", "a_texture",
@@ -60,7 +61,9 @@ void DisableAttributes() {
 
 Program::Program(std::uint32_t features) : m_name(glCreateProgram()) {
     const std::string preamble = Preamble(features);
-    const Shader& shader = features & Feature::Sketch ? kSketchShader : kModelShader;
+    const Shader& shader = features & Feature::Sketch  ? kSketchShader
+                           : features & Feature::Layer ? kLayerShader
+                                                       : kModelShader;
     std::string remarks = Attach(m_name, GL_VERTEX_SHADER, {preamble.c_str(), shader.common, shader.vertex});
     remarks += Attach(m_name, GL_FRAGMENT_SHADER, {preamble.c_str(), shader.common, shader.fragment});
     for (GLuint attribute = 0; attribute < std::size(kAttributeNames); ++attribute)

@@ -24,11 +24,14 @@ struct Feature {
         Blended = 1 << 11,
         Textured = 1 << 12,
         VertexColours = 1 << 13,
-        LinearDepth = 1 << 14,  ///< Writes the eye depth instead of a colour.
-        Sketch = 1 << 15,       ///< The program for things laid out in pixels; it has no other feature.
+        LinearDepth = 1 << 14,   ///< Writes the eye depth instead of a colour.
+        Sketch = 1 << 15,        ///< The program for things laid out in pixels; it has no other feature.
+        Peeled = 1 << 16,        ///< Draws only what lies behind the layer of see-through faces drawn last.
+        Multisampled = 1 << 17,  ///< Those depths have several samples to a pixel.
+        Layer = 1 << 18,         ///< The program that lays a layer of see-through faces onto others; no other feature.
     };
 
-    static constexpr int kLightCountShift = 16;
+    static constexpr int kLightCountShift = 19;
     static constexpr std::uint32_t Lights(std::size_t count) { return std::uint32_t(count) << kLightCountShift; }
 };
 

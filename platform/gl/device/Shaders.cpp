@@ -155,6 +155,11 @@ uniform sampler2D u_texture;
 #if DASHED
 flat in vec2 v_lineEnd;
 #endif
+#if PEELED && MULTISAMPLED
+uniform sampler2DMS u_peeled;  // The depths of the layer in front.
+#elif PEELED
+uniform sampler2D u_peeled;
+#endif
 
 uniform ivec2 u_dashes;  // The pattern, and the pixels in each of its dots.
 uniform vec2 u_depths;   // The near plane, and 1 over the distance to the far one.
@@ -163,6 +168,14 @@ uniform vec3 u_fog;
 out vec4 o_colour;
 
 void main() {
+#if PEELED
+    // The depths of the layer are rounded to their 24 bits, and kept for the first sample, away from the middle of the
+    // pixel; so much more keeps a face from showing in two layers.
+    const float kDepthStep = 1.0 / 16777215.0;
+    float margin = kDepthStep + float(MULTISAMPLED) * fwidth(gl_FragCoord.z);
+    if (gl_FragCoord.z <= texelFetch(u_peeled, ivec2(gl_FragCoord.xy), 0).r + margin)
+        discard;
+#endif
     vec4 colour = v_colour;
 #if DASHED
     // Dots are counted along the nearer axis of the screen, so that they run on over the short segments of a curve.
@@ -235,9 +248,26 @@ void main() {
 }
 )";
 
+constexpr const char* kLayerVertex = R"(
+void main() {
+    gl_Position = vec4(4.0 * vec2(gl_VertexID & 1, gl_VertexID >> 1) - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kLayerFragment = R"(
+uniform sampler2D u_layer;  // Its colours are multiplied by their alphas.
+
+out vec4 o_colour;
+
+void main() {
+    o_colour = texelFetch(u_layer, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 }  // namespace
 
 const Shader kModelShader{kLighting, kModelVertex, kModelFragment};
 const Shader kSketchShader{"", kSketchVertex, kSketchFragment};
+const Shader kLayerShader{"", kLayerVertex, kLayerFragment};
 
 }  // namespace qor::gl

@@ -13,5 +13,7 @@ struct Shader {
 extern const Shader kModelShader;
 /// Triangles in pixels.
 extern const Shader kSketchShader;
+/// One triangle over the whole viewport, in the colours of a texture of the same size.
+extern const Shader kLayerShader;
 
 }  // namespace qor::gl

@@ -57,6 +57,31 @@ std::vector<DrawList::Run> DrawList::Arrange(Instance* instances) const {
     return runs;
 }
 
+std::optional<QOR3DBoundingBox> DrawList::GetSeeThroughExtent() const {
+    QOR3DBoundingBox extent;
+    for (const auto& [instance, index] : m_entries) {
+        const Batch& batch = m_batches[index];
+        if (batch.style.purpose != Purpose::SeeThroughFaces)
+            continue;
+        const auto& [origin, colour, axes] = instance;
+        // The axes may stretch the mesh; the longest of them bounds how far.
+        float stretch = 0;
+        for (int column = 0; column < 3; ++column)
+            stretch =
+                std::max(stretch, QORMathVectorf(axes[3 * column], axes[3 * column + 1], axes[3 * column + 2]).Norm());
+        const float radius = batch.mesh->GetRadius() * stretch * std::sqrt(3.f);
+        const QORMathPointf& centre = batch.mesh->GetCentre();
+        const QORMathPointf place(axes[0] * centre.x + axes[3] * centre.y + axes[6] * centre.z + origin.x,
+                                  axes[1] * centre.x + axes[4] * centre.y + axes[7] * centre.z + origin.y,
+                                  axes[2] * centre.x + axes[5] * centre.y + axes[8] * centre.z + origin.z);
+        if (!std::isfinite(radius) || !std::isfinite(place.x + place.y + place.z))
+            return std::nullopt;
+        const QORMathVectorf reach(radius, radius, radius);
+        extent += QOR3DBoundingBox(place - reach, place + reach);
+    }
+    return extent;
+}
+
 void DrawList::ArrangeByDepth(std::vector<const Entry*> entries, std::uint32_t first, Instance* instances,
                               std::vector<Run>& runs) const {
     std::ranges::stable_sort(entries, {}, [this](const Entry* entry) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gl/device/Mesh.h"
+#include "qor/maths/QOR3DBoundingBox.h"
 #include "qor/scene/QORRgba.h"
 
 class QORGraphicMaterial;
@@ -87,6 +88,8 @@ public:
     std::size_t GetInstanceCount() const { return m_entries.size(); }
     /// Writes the instances in the order of drawing: by purpose, with see-through faces from the back to the front.
     std::vector<Run> Arrange(Instance* instances) const;
+    /// Where the see-through faces lie, in eye space: empty for none, and nothing where one has no known extent.
+    std::optional<QOR3DBoundingBox> GetSeeThroughExtent() const;
 
 private:
     static constexpr std::uint32_t kNone = ~0u;

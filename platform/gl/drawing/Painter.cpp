@@ -1,6 +1,7 @@
 #include "platform/gl/drawing/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -21,6 +22,13 @@ constexpr float kFaceStepOffset = 24;
 constexpr float kOutlineSetback = 12;
 /// Fewer instances do not repay sorting out their front triangles.
 constexpr std::uint32_t kSmallestCrowd = 32;
+/// See-through faces are taken apart into at most so many layers, nearest first; what lies behind the last is blended
+/// in the order of the instances.
+constexpr int kMostLayers = 8;
+/// Every layer draws all see-through triangles once more; the layers of a frame draw at most so many, which the
+/// software driver draws in about 12 ms. Where there are more see-through triangles than that, they are only blended
+/// in the order of the instances.
+constexpr std::size_t kLayeredTriangles = 100'000;
 
 void Set(GLint location, const QORMathVectorf& vector) {
     glUniform3f(location, vector.x, vector.y, vector.z);
@@ -66,6 +74,37 @@ QORMathVectorf TowardsViewer(const Axes& axes) {
     return Cross(QORMathVectorf(axes[0], axes[3], axes[6]), QORMathVectorf(axes[1], axes[4], axes[7]));
 }
 
+/// Keeps drawing to a part of the pixels that it may reach already, while it lives.
+class Confinement {
+public:
+    Confinement(const QORPixelRect& area, const QORPixelRect& whole) : m_wasOn(glIsEnabled(GL_SCISSOR_TEST)) {
+        GLint box[4] = {};
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        m_box = {box[0], box[1], box[2], box[3]};
+        m_inside = area.Within(m_wasOn ? m_box : whole);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(m_inside.x, m_inside.y, m_inside.width, m_inside.height);
+    }
+    Confinement(const Confinement&) = delete;
+    Confinement& operator=(const Confinement&) = delete;
+    ~Confinement() {
+        Enable(GL_SCISSOR_TEST, m_wasOn);
+        glScissor(m_box.x, m_box.y, m_box.width, m_box.height);
+    }
+
+    bool IsEmpty() const { return m_inside.IsEmpty(); }
+
+private:
+    bool m_wasOn;
+    QORPixelRect m_box;
+    QORPixelRect m_inside;
+};
+
+bool IsMirror(const Axes& axes) {
+    const QORMathVectorf x(axes[0], axes[1], axes[2]), y(axes[3], axes[4], axes[5]), z(axes[6], axes[7], axes[8]);
+    return Dot(x, Cross(y, z)) < 0;
+}
+
 /// Leaves the state as everybody else expects it.
 void Tidy() {
     for (GLenum capability : {GL_POLYGON_OFFSET_FILL, GL_CULL_FACE, GL_DEPTH_CLAMP, GL_BLEND})
@@ -100,7 +139,11 @@ void Painter::Paint(const DrawList& list) {
     const auto others = std::ranges::upper_bound(runs, Purpose::Outline, {}, purposeOf);
     if (others != runs.begin())
         PaintOutlines({runs.begin(), others}, others != runs.end() && purposeOf(*others) <= Purpose::Faces);
-    for (const DrawList::Run& run : Runs(others, runs.end()))
+    const auto seeThrough = std::ranges::equal_range(others, runs.end(), Purpose::SeeThroughFaces, {}, purposeOf);
+    for (const DrawList::Run& run : Runs(others, seeThrough.begin()))
+        PaintRun(run, run.batch->style);
+    PaintSeeThrough(seeThrough, list);
+    for (const DrawList::Run& run : Runs(seeThrough.end(), runs.end()))
         PaintRun(run, run.batch->style);
     Tidy();
 }
@@ -128,6 +171,130 @@ void Painter::PaintOutlines(Runs outlines, bool keepsDepths) {
         glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+/// Each layer holds the nearest of the faces behind the one before, so that every face is blended over exactly what
+/// lies behind it, whatever the order of the triangles and the instances.
+void Painter::PaintSeeThrough(Runs runs, const DrawList& list) {
+    if (runs.empty())
+        return;
+    const int most = CountLayersToTake(runs);
+    // The layers are copied and blended only where the faces may show.
+    const QORPixelRect whole{0, 0, m_view.support.GetWidth(), m_view.support.GetHeight()};
+    const Confinement confined(FindArea(list.GetSeeThroughExtent()).value_or(whole), whole);
+    if (confined.IsEmpty())
+        return;
+    Layers& layers = m_context.GetLayers();
+    if (most == 0 || !layers.FitBoundPicture(m_view.support.GetWidth(), m_view.support.GetHeight())) {
+        PaintBacksFirst(runs, 0);
+        return;
+    }
+
+    layers.Begin();
+    int taken = 0;
+    for (; taken < most; ++taken) {
+        layers.BeginLayer(taken);
+        m_isTakingLayer = true;
+        PaintRuns(runs, taken > 0 ? layers.GetPeeledFeatures() : 0);
+        m_isTakingLayer = false;
+        if (!layers.EndLayer())
+            break;
+        layers.AddLayer(m_context.GetPrograms());
+        Forget();
+    }
+    layers.BeginBehind();
+    if (taken == most)
+        PaintBacksFirst(runs, layers.GetPeeledFeatures());
+    layers.BlendOver(m_context.GetPrograms());
+    Forget();
+}
+
+/// Of the viewport, with a margin for the samples of the pixels at the rim. Nothing where some of `extent` lies behind
+/// the eye, or it is not known.
+std::optional<QORPixelRect> Painter::FindArea(const std::optional<QOR3DBoundingBox>& extent) const {
+    constexpr int kMargin = 2;
+    if (!extent)
+        return std::nullopt;
+    const QORProjection& projection = m_view.projection;
+    const QOR4x4Matrix toClip = projection.ClipMatrix();
+    const float* clip = toClip.GetMatrix();
+    QOR3DBoundingBox seen;
+    for (int corner = 0; !extent->IsEmpty() && corner < 8; ++corner) {
+        const QORMathPointf eye(corner & 1 ? extent->max.x : extent->min.x, corner & 2 ? extent->max.y : extent->min.y,
+                                corner & 4 ? extent->max.z : extent->min.z);
+        auto row = [&](int index) {
+            return clip[index] * eye.x + clip[4 + index] * eye.y + clip[8 + index] * eye.z + clip[12 + index];
+        };
+        const float w = row(3);
+        if (!(w > 0))
+            return std::nullopt;
+        seen += QORMathPointf(row(0) / w, row(1) / w, 0);
+    }
+    if (seen.IsEmpty())
+        return QORPixelRect{};
+    const QORPixelRect& viewport = projection.viewport;
+    auto toColumn = [&](float x) { return float(viewport.x) + (x + 1) / 2 * float(viewport.width); };
+    auto toRow = [&](float y) { return float(viewport.y) + (y + 1) / 2 * float(viewport.height); };
+    const int left = int(std::floor(toColumn(std::max(seen.min.x, -1.f)))) - kMargin;
+    const int bottom = int(std::floor(toRow(std::max(seen.min.y, -1.f)))) - kMargin;
+    const int right = int(std::ceil(toColumn(std::min(seen.max.x, 1.f)))) + kMargin;
+    const int top = int(std::ceil(toRow(std::min(seen.max.y, 1.f)))) + kMargin;
+    return QORPixelRect{left, bottom, right - left, top - bottom}.Within(viewport);
+}
+
+int Painter::CountLayersToTake(Runs runs) const {
+    std::size_t triangles = 0;
+    for (const DrawList::Run& run : runs)
+        triangles += run.batch->mesh->GetTriangleCount() * run.count;
+    return int(std::min<std::size_t>(kLayeredTriangles / std::max<std::size_t>(triangles, 1), kMostLayers));
+}
+
+void Painter::PaintRuns(Runs runs, std::uint32_t features) {
+    m_style.reset();
+    for (const DrawList::Run& run : runs) {
+        Style style = run.batch->style;
+        style.features |= features;
+        PaintRun(run, style);
+    }
+    m_style.reset();
+}
+
+/// Without layers, a body shows its far side through its near side where its backs are drawn first, which is right for
+/// a convex body. The backs of each instance are known where a parallel camera sees all alike, or where it is alone.
+void Painter::PaintBacksFirst(Runs runs, std::uint32_t features) {
+    m_style.reset();
+    for (const DrawList::Run& run : runs) {
+        Style style = run.batch->style;
+        style.features |= features;
+        const DrawList::Batch& batch = *run.batch;
+        const bool isParallel = !m_view.projection.perspective;
+        if (!batch.sharedAxes || (run.count > 1 && !(isParallel && batch.mesh->HasFacets()))) {
+            PaintRun(run, style);
+            continue;
+        }
+        if (style != m_style)
+            Apply(style);
+        PointAtInstances(m_context.GetStreamBuffer(), run.first);
+        if (isParallel && batch.mesh->HasFacets()) {
+            batch.mesh->DrawBacksFirst(TowardsViewer(*batch.sharedAxes), style.features, GLsizei(run.count));
+            continue;
+        }
+        // A mirror turns the triangles round.
+        const bool isMirror = IsMirror(*batch.sharedAxes);
+        glEnable(GL_CULL_FACE);
+        for (GLenum culled : {GL_FRONT, GL_BACK}) {
+            glCullFace(isMirror ? (culled == GL_FRONT ? GL_BACK : GL_FRONT) : culled);
+            batch.mesh->Draw(Mesh::Part::Triangles, style.features, 1);
+        }
+        glCullFace(GL_BACK);
+        Enable(GL_CULL_FACE, style.cullsBacks);
+    }
+    m_style.reset();
+}
+
+void Painter::Forget() {
+    m_style.reset();
+    m_program = nullptr;
+}
+
 void Painter::PaintRun(const DrawList::Run& run, const Style& style) {
     if (style != m_style)
         Apply(style);
@@ -146,6 +313,7 @@ void Painter::Apply(const Style& style) {
         m_program = &program;
         program.Use();
         SetViewUniforms(program);
+        glUniform1i(program["u_peeled"], Layers::kPeeledUnit);
         if (style.features & Feature::Lit)
             SetLightUniforms(program);
     }
@@ -180,7 +348,7 @@ void Painter::ApplyPurpose(const Style& style) const {
 
     const bool shows = purpose != Purpose::Occluder;
     glColorMask(shows, shows, shows, shows);
-    glDepthMask(purpose != Purpose::HiddenLines && purpose != Purpose::SeeThroughFaces);
+    glDepthMask(purpose != Purpose::HiddenLines && (purpose != Purpose::SeeThroughFaces || m_isTakingLayer));
     glDepthFunc(purpose == Purpose::HiddenLines ? GL_GREATER : purpose == Purpose::LinesOnTop ? GL_ALWAYS : GL_LEQUAL);
 }
 

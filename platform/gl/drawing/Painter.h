@@ -24,6 +24,14 @@ private:
 
     std::vector<DrawList::Run> UploadInstances(const DrawList& list) const;
     void PaintOutlines(Runs outlines, bool keepsDepths);
+    void PaintSeeThrough(Runs runs, const DrawList& list);
+    std::optional<QORPixelRect> FindArea(const std::optional<QOR3DBoundingBox>& extent) const;
+    int CountLayersToTake(Runs runs) const;
+    /// With those features besides their own.
+    void PaintRuns(Runs runs, std::uint32_t features);
+    void PaintBacksFirst(Runs runs, std::uint32_t features);
+    /// Has the next run set up all its state, after somebody else has drawn.
+    void Forget();
     void PaintRun(const DrawList::Run& run, const Style& style);
     void Apply(const Style& style);
     void ApplyPurpose(const Style& style) const;
@@ -36,6 +44,8 @@ private:
     const View& m_view;
     std::optional<Style> m_style;
     const Program* m_program = nullptr;
+    /// See-through faces then keep their depths and are not blended, so that only the nearest shows.
+    bool m_isTakingLayer = false;
 };
 
 }  // namespace qor::gl

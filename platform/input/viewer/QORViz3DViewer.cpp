@@ -137,7 +137,10 @@ void QORViz3DViewer::StartViewpointManipulation(int type) {
     m_indicatorBeforeAction = SetForegroundIndicator(m_actionIndicator.Get());
 
     ShowCursor(QORVizCursor::Move);
-    ShowStatus("Drag with the left button to move the view, or press Escape.");
+    // Looking at a point takes a click; every other manipulation, a drag.
+    ShowStatus(mode == QORBasic3DViewpointEditor::LookAtMode
+                   ? "Click the point to look at, or press Escape."
+                   : "Drag with the left button to move the view, or press Escape.");
 }
 
 void QORViz3DViewer::StopViewpointManipulation() {

@@ -16,8 +16,10 @@ public:
     /// The newest window with that name that is not doomed, or null.
     static QORDlgWindow* FindWindow(std::string_view name);
 
-    /// Showing a window realizes what it holds.
+    /// Showing a window realizes what it holds; showing it again brings it in front of the other windows.
     void SetVisibility(unsigned long visibility) override;
+    /// How often it has been asked to come to the front, which the screen follows.
+    unsigned GetRaiseCount() const { return m_raiseCount; }
     bool IsLaidOut() const override { return false; }
 
     void SetFullScreen(bool on);
@@ -40,6 +42,7 @@ private:
     friend class QORDialog;
 
     bool m_fullScreen = false;
+    unsigned m_raiseCount = 0;
     QORUnicodeString m_statusText;
     QORUnicodeString m_temporaryStatusText;
 };
