@@ -16,6 +16,7 @@
 #include "qor/viewers/QORNavigation3DViewer.h"
 #include "qor/viewers/QORPathViewer.h"
 #include "qor/viewers/QORViewConfig.h"
+#include "qor/viewers/QORViewerSwitches.h"
 #include "tests/support/library/Stack.h"
 
 namespace qor::test {
@@ -315,6 +316,42 @@ TEST_F(Drill, ShowsLessWhenTheSettingsOrACaptureSaySo) {
         << "the up arrow of the small figure, over the preselection";
     user.Key(QORKeyEnter);
     EXPECT_THAT(activated, ElementsAre("root/stack/middle", "root/stack/back"));
+}
+
+/// The viewers' switches as a test sets them, and as they were afterwards.
+class Switches {
+public:
+    explicit Switches(const QORViewerSwitches& wanted) { QORViewerSwitches::SetCurrent(wanted); }
+    ~Switches() { QORViewerSwitches::SetCurrent(m_former); }
+
+private:
+    const QORViewerSwitches m_former = QORViewerSwitches::Current();
+};
+
+TEST_F(Drill, TakesItsLookFromTheSwitches) {
+    const Pixel oldUpArrow{175, 151};
+    const struct {
+        const char* what;
+        QORViewerSwitches switches;
+        bool captured;
+        Pixel yellow;
+    } cases[] = {
+        {"the old look", {.oldDrillLook = true}, false, oldUpArrow},
+        {"the old look, moved",
+         {.oldDrillLook = true, .oldDrillDX = 10, .oldDrillDY = -5},
+         false,
+         oldUpArrow + QORMathVector2Df(10, 5)},
+        {"the new look, forced in a capture", {.newDrillLookForced = true}, true, Arrow(0, -1)},
+    };
+    for (const auto& [what, switches, captured, yellow] : cases) {
+        const Switches set(switches);
+        const TempFolder folder;
+        QORRecord record;
+        ASSERT_TRUE(!captured || record.StartCapture(folder / "input"));
+        Keys({QORKeyUp, QORKeyUp, QORKeyUp});
+        EXPECT_EQ(ColourOn(yellow), Mapped(QORColorMap::Yellow)) << what;
+        user.Key(QORKeyEscape);
+    }
 }
 
 TEST_F(Drill, FollowsAPickThatWasPending) {

@@ -15,6 +15,8 @@
 #include "qor/input/QORMouseDevice.h"
 #include "qor/input/QORUpdateEvent.h"
 #include "qor/system/QORMarshal.h"
+#include "qor/viewers/QORRepShortHelp.h"
+#include "qor/viewers/QORViewerSwitches.h"
 #include "tests/support/Environment.h"
 #include "tests/support/library/Desk.h"
 
@@ -255,6 +257,32 @@ TEST(Record, TheLevelSaysWhetherAReplayMovesThePointer) {
         EXPECT_THAT(fresh.clicked, testing::ElementsAre("root/left"));
         EXPECT_EQ(fresh.viewer.GetSupport().GetPointerX() == 60, level == 5);
     }
+}
+
+TEST(Record, TheSwitchesSayWhetherAReplayMarksThePointerAndOffersShortHelp) {
+    const TempFolder folder;
+    QORRecord record;
+    {
+        Sitting live;
+        ASSERT_TRUE(record.StartCapture(folder / "input"));
+        live.user.Hover(live.PixelOf({-4, 0, 0}));
+        record.Stop();
+    }
+    const QORViewerSwitches former = QORViewerSwitches::Current();
+    for (const bool on : {false, true}) {
+        QORViewerSwitches switches = former;
+        switches.replayedPointerShown = switches.shortHelpInReplay = on;
+        QORViewerSwitches::SetCurrent(switches);
+        Sitting fresh;
+        fresh.viewer.SetShortHelpState(QORRepShortHelp::On);
+        int offered = 0;
+        fresh.command.AddCallback(&fresh.viewer, QORRepShortHelp::SHORTHELP_PREACTIVATED(), [&] { ++offered; });
+        ASSERT_TRUE(record.StartReplay(folder / "input"));
+        EXPECT_TRUE(record.ReplayAll()) << record.GetError();
+        EXPECT_EQ(fresh.viewer.GetMain2DViewpoint().GetRepList().Size(), on ? 1 : 0) << "the marker";
+        EXPECT_EQ(offered > 0, on) << "short help";
+    }
+    QORViewerSwitches::SetCurrent(former);
 }
 
 }  // namespace

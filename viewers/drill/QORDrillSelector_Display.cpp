@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "qor/contract/QORI3DMultiViewpointViewer.h"
@@ -8,11 +7,11 @@
 #include "qor/scene/QORFont.h"
 #include "qor/scene/QORPathElement.h"
 #include "qor/scene/QORSceneSettings.h"
-#include "qor/system/QOREnvironment.h"
 #include "qor/viewers/QORDrillSelector.h"
 #include "qor/viewers/QORPathViewer.h"
 #include "qor/viewers/QORSelector.h"
 #include "qor/viewers/QORViewer.h"
+#include "qor/viewers/QORViewerSwitches.h"
 #include "viewers/drill/DrillFigure.h"
 #include "viewers/drill/DrillList.h"
 #include "viewers/mediators/Mediators.h"
@@ -25,21 +24,13 @@ constexpr float kIconBesideRing = 0.8f;
 constexpr float kIconBesideMarker = 0.1f;
 
 /// The new mode has the path viewer, with the arrows around it; the old one has a small figure beside the pointer.
-bool UsesNewMode() {
-    static const bool allowed = !QORGetEnv("QORDrillMode");
-    static const bool forced = QORGetEnv("QORForceNewDrillMode");
-    return forced || (allowed && !QORCommand::IsCapture() && !QORCommand::IsReplay());
+bool UsesNewMode(const QORViewerSwitches& switches) {
+    return switches.newDrillLookForced ||
+           (!switches.oldDrillLook && !QORCommand::IsCapture() && !QORCommand::IsReplay());
 }
 
-float NumberInEnvironment(const char* name) {
-    const char* value = QORGetEnv(name);
-    return value ? std::strtof(value, nullptr) : 0;
-}
-
-QORMathVector2Df OldModeOffset() {
-    static const QORMathVector2Df offset(NumberInEnvironment("QORDrillDX") - 25,
-                                         NumberInEnvironment("QORDrillDY") - 15);
-    return offset;
+QORMathVector2Df OldModeOffset(const QORViewerSwitches& switches) {
+    return {switches.oldDrillDX - 25, switches.oldDrillDY - 15};
 }
 
 /// The application's name for the picked path, less its root; empty when it has none.
@@ -61,14 +52,15 @@ QORUnicodeString PathElementToText(const QORPickPath* pick, int index, int total
 void QORDrillSelector::CreateSelector() {
     if (!m_viewer)
         return;
+    const QORViewerSwitches& switches = QORViewerSwitches::Current();
     m_openedAt = m_lastMove = GetPointer();
-    m_newMode = UsesNewMode();
+    m_newMode = UsesNewMode(switches);
     m_figureSize = m_newMode ? kFigureMillimetres * m_viewer->GetMMInSupportUnit() : 0;
     m_semanticArrows = HasA3DViewer() && !m_withPickingSet;
 
     const QORMathPoint2Df pointer = ToOverlay(m_openedAt);
-    m_figure =
-        std::make_unique<qor::DrillFigure>(pointer, m_newMode ? pointer : pointer + OldModeOffset(), m_figureSize);
+    m_figure = std::make_unique<qor::DrillFigure>(pointer, m_newMode ? pointer : pointer + OldModeOffset(switches),
+                                                  m_figureSize);
     const bool immersive = QORGetDisplayImmersiveDrillViewer();
     if (immersive) {
         m_figure->AddArrows(m_semanticArrows);

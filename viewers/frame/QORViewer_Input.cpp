@@ -86,52 +86,6 @@ void QORViewer::DragAndDropInformation(QORCommand* sender, QORNotification* noti
         Publish(VIEWER_SELECTED());
 }
 
-QORManipulator* QORViewer::ChooseManipulator(QORPickPathList& paths, QORPickPath& chosen) {
-    return m_viz->ChooseManipulator(paths, chosen);
-}
-
-void QORViewer::Preactivate(QORManipulator* manipulator, QORDevice* device) {
-    if (manipulator && device)
-        m_viz->Preactivate(manipulator, device);
-}
-
-void QORViewer::MoveOver(QORManipulator* manipulator, QORDevice* device) {
-    if (manipulator && device)
-        m_viz->MoveOver(manipulator, device);
-}
-
-void QORViewer::Move(QORManipulator* manipulator, QORDevice* device) {
-    if (manipulator && device)
-        m_viz->Move(manipulator, device);
-}
-
-void QORViewer::EndPreactivate(QORManipulator* manipulator, QORDevice* device) {
-    if (manipulator && device)
-        m_viz->EndPreactivate(manipulator, device);
-}
-
-void QORViewer::Activate(QORManipulator* manipulator, QORDevice* device) {
-    if (manipulator && device)
-        m_viz->Activate(manipulator, device);
-}
-
-void QORViewer::BeginManipulate(QORManipulator* manipulator, QORDevice* device) {
-    if (manipulator && device)
-        m_viz->BeginManipulate(manipulator, device);
-}
-
-void QORViewer::Manipulate(QORManipulator* manipulator, QORDevice* device) {
-    m_viz->Manipulate(manipulator, device);
-}
-
-void QORViewer::EndManipulate(QORManipulator* manipulator, QORDevice* device) {
-    m_viz->EndManipulate(manipulator, device);
-}
-
-void QORViewer::Edit(QORManipulator* manipulator, QORDevice* device) {
-    m_viz->Edit(manipulator, device);
-}
-
 void QORViewer::UnreferenceManipulator(QORManipulator* manipulator) {
     m_viz->UnreferenceManipulator(manipulator);
 }

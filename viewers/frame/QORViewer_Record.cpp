@@ -21,6 +21,7 @@
 #include "qor/system/QOREnvironment.h"
 #include "qor/system/QORMarshal.h"
 #include "qor/viewers/QORViewer.h"
+#include "qor/viewers/QORViewerSwitches.h"
 
 namespace {
 
@@ -87,11 +88,8 @@ bool WriteDeviceEvent(QORMarshal& stream, const QORDeviceEvent& event, const QOR
     return true;
 }
 
-/// With `QORRecordVisualDebug` set, a marker shows where the replayed pointer is.
+/// A marker shows where the replayed pointer is.
 void ShowReplayedPointer(QORViewer& viewer, const QORMouseEvent& pointer) {
-    static const bool wanted = QORGetEnv("QORRecordVisualDebug") != nullptr;
-    if (!wanted)
-        return;
     QOR2DViewpoint& viewpoint = viewer.GetMain2DViewpoint();
     QORMathPoint2Df point;
     viewer.ComputeModelFromDeviceEvent(point, viewpoint, pointer);
@@ -114,7 +112,12 @@ void ShowReplayedPointer(QORViewer& viewer, const QORMouseEvent& pointer) {
 /// The replay of one record. Each step reads the whole of it before it changes anything, and answers whether it could.
 class QORViewer::Replay {
 public:
-    Replay(QORViewer& viewer, QORMarshal& stream) : m_viewer(viewer), m_viz(*viewer.m_viz), m_stream(stream) {
+    Replay(QORViewer& viewer, QORMarshal& stream)
+        : m_viewer(viewer),
+          m_viz(*viewer.m_viz),
+          m_stream(stream),
+          m_pointerShown(QORViewerSwitches::Current().replayedPointerShown),
+          m_readsButtonState(QORGetEnv("ByPassPbRecord") != nullptr) {
         if (const QORRecord* record = QORRecord::GetMain())
             record->GetSoftwareRecordLevel("ZRFRecordLevel", &m_level);
     }
@@ -236,7 +239,7 @@ private:
         const float x = ReadCoordinate(), y = ReadCoordinate();
         motion.SetPosition(x, y);
         ReadSize();
-        if (m_level >= kReadsButtonState || QORGetEnv("ByPassPbRecord"))
+        if (m_level >= kReadsButtonState || m_readsButtonState)
             motion.SetButtonState(Read<int>());
         if (!IsSound())
             return false;
@@ -244,7 +247,8 @@ private:
         if (m_level >= kMovesPointer)
             m_viz.GetSupport().SetReplayMousePosition(static_cast<int>(x), static_cast<int>(y));
         Deliver(motion);
-        ShowReplayedPointer(m_viewer, motion);
+        if (m_pointerShown)
+            ShowReplayedPointer(m_viewer, motion);
         return true;
     }
 
@@ -315,6 +319,9 @@ private:
     float m_width = 0;
     float m_height = 0;
     bool m_sound = true;
+    const bool m_pointerShown;
+    /// `ByPassPbRecord`: a motion reads its button state below that level too.
+    const bool m_readsButtonState;
 };
 
 int QORViewer::SaveState(QORNotification* event, QORMarshal& stream) {

@@ -1,30 +1,17 @@
 #include "qor/viewers/QORRepShortHelp.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "qor/dialogs/QORDlgWindows.h"
 #include "qor/input/QORDevice.h"
 #include "qor/input/QORIndicator.h"
 #include "qor/input/QORManipulatorNotification.h"
-#include "qor/system/QOREnvironment.h"
 #include "qor/viewers/QORViewer.h"
+#include "qor/viewers/QORViewerSwitches.h"
 #include "viewers/help/QORShortHelpWindow.h"
 
 QOR_IMPLEMENT_CLASS(QORRepShortHelp, QORCommand)
 QOR_IMPLEMENT_EVENT(QORRepShortHelp, SHORTHELP_PREACTIVATED)
-
-namespace {
-
-bool IsWantedInReplay() {
-    static const bool wanted = [] {
-        const char* value = QORGetEnv("QORShortHelpRQTReplay");
-        return value && std::strtol(value, nullptr, 10) != 0;
-    }();
-    return wanted;
-}
-
-}  // namespace
 
 QORRepShortHelp::QORRepShortHelp() = default;
 
@@ -50,7 +37,7 @@ void QORRepShortHelp::HideShortHelp() {
 }
 
 void QORRepShortHelp::Preactivate(QORViewer* viewer, QORNotification* notification) {
-    if (!viewer || m_state == Off || IsCapture() || (IsReplay() && !IsWantedInReplay()))
+    if (!viewer || m_state == Off || IsCapture() || (IsReplay() && !QORViewerSwitches::Current().shortHelpInReplay))
         return;
     QORDlgWindows* drawingWindow = viewer->GetMotif();
     if (!m_window && drawingWindow && drawingWindow->GetFatherWidget())

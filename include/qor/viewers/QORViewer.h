@@ -38,8 +38,9 @@ inline constexpr unsigned long QORViewerVerticalScrollBar = 0x400;
 /// The viewer that applications place in their dialogs, as a QOR2DViewer or a QOR3DViewer: a frame around a scene-graph
 /// viewer, with a drawing window, a contextual menu, events, short help, and capture and replay of the user's input.
 ///
-/// It draws and picks from its construction on, shown or not; it takes input once it is realized. An operation that has
-/// no comment here is the scene-graph viewer's of the same name: see QORVizViewer.
+/// It draws and picks from its construction on, shown or not; it takes input once it is realized. Most operations are
+/// rows of QORViewerOperations.inc; one that has no comment there is the scene-graph viewer's of the same name: see
+/// QORVizViewer.
 ///
 /// How a viewer ends depends on where it lives. One made by `new` ends with `DestroyNow()` outside callbacks, with
 /// `RequestDelayedDestruction()` from inside one, or with the window that holds it. One on the stack, or a member, ends
@@ -66,86 +67,40 @@ public:
     int RestoreState(QORNotification* record, QORMarshal& stream) override;
     const char* GetResourceFilename(int level) const override;
 
-    // ---- What subclasses may override ----
-
-    virtual void AddRep(QOR3DRep* rep) { m_viz->AddRep(rep); }
-    virtual void AddRep(QOR2DRep* rep) { m_viz->AddRep(rep); }
-    virtual void RemoveRep(QOR3DRep* rep) { m_viz->RemoveRep(rep); }
-    virtual void RemoveRep(QOR2DRep* rep) { m_viz->RemoveRep(rep); }
-    virtual void RemoveReps(QOR3DRep* rep) { m_viz->RemoveReps(rep); }
-    virtual void RemoveReps(QOR2DRep* rep) { m_viz->RemoveReps(rep); }
-    virtual void End2DRemoveReps() { m_viz->End2DRemoveReps(); }
-    virtual void EndRemoveReps() { m_viz->EndRemoveReps(); }
-    virtual void AddRepFurtive(QOR3DRep* rep) { m_viz->AddRepFurtive(rep); }
-    virtual void AddRepFurtive(QOR2DRep* rep) { m_viz->AddRepFurtive(rep); }
-    virtual void RemoveRepFurtive(QOR3DRep* rep) { m_viz->RemoveRepFurtive(rep); }
-    virtual void RemoveRepFurtive(QOR2DRep* rep) { m_viz->RemoveRepFurtive(rep); }
-    virtual void RemoveRepsFurtive(QOR3DRep* rep) { m_viz->RemoveRepsFurtive(rep); }
-    virtual void RemoveRepsFurtive(QOR2DRep* rep) { m_viz->RemoveRepsFurtive(rep); }
-    virtual void End2DRemoveRepsFurtive() { m_viz->End2DRemoveRepsFurtive(); }
-    virtual void EndRemoveRepsFurtive() { m_viz->EndRemoveRepsFurtive(); }
-
-    /// Only asks for a frame, which is made once: at idle, or when somebody reads pixels.
-    virtual void Draw() { m_viz->Draw(); }
-    virtual void Reframe() { m_viz->Reframe(); }
-    virtual void ReframeAllViewpoints() { m_viz->ReframeAllViewpoints(); }
-    virtual void DrawElement(const QORRepPath& path) { m_viz->DrawElement(path); }
-    virtual void DrawElements(const list<QORRepPath>& paths) { m_viz->DrawElements(paths); }
-    virtual void UndrawElement(const QORRepPath& path) { m_viz->UndrawElement(path); }
-    virtual void UndrawElements(const list<QORRepPath>& paths) { m_viz->UndrawElements(paths); }
-
-    virtual void SetMainViewpoint(QORViewpoint& viewpoint) { m_viz->SetMainViewpoint(viewpoint); }
-    void SaveViewpoint() override { m_viz->SaveViewpoint(); }
-    virtual int IsPreviousViewpoint() const { return m_viz->IsPreviousViewpoint(); }
-    virtual void DisplayPreviousViewpoint() { m_viz->DisplayPreviousViewpoint(); }
-    virtual int IsNextViewpoint() const { return m_viz->IsNextViewpoint(); }
-    virtual void DisplayNextViewpoint() { m_viz->DisplayNextViewpoint(); }
-    virtual void ZoomIn() { m_viz->ZoomIn(); }
-    virtual void ZoomOut() { m_viz->ZoomOut(); }
-
-    /// Only a 3D viewer has a culling box.
-    virtual void AddCullingBox(int /*mode*/, const float* /*points*/, const float* /*normals*/) {}
-    virtual void RemoveCullingBox() {}
-
-    QORManipulator* ChooseManipulator(QORPickPathList& paths, QORPickPath& chosen) override;
-    virtual QORViewpointEditor* SetViewpointEditor(QORViewpointEditor* editor);
-    /// These six do nothing unless they get both a manipulator and a device.
-    void Preactivate(QORManipulator* manipulator, QORDevice* device) override;
-    void MoveOver(QORManipulator* manipulator, QORDevice* device) override;
-    void Move(QORManipulator* manipulator, QORDevice* device) override;
-    void EndPreactivate(QORManipulator* manipulator, QORDevice* device) override;
-    void Activate(QORManipulator* manipulator, QORDevice* device) override;
-    void BeginManipulate(QORManipulator* manipulator, QORDevice* device) override;
-    void Manipulate(QORManipulator* manipulator, QORDevice* device) override;
-    void EndManipulate(QORManipulator* manipulator, QORDevice* device) override;
-    /// The contextual menu opens, or closes, over `manipulator`. If its menu is recursive, the manipulators above it
-    /// and the background indicator are told too.
-    virtual void Context(QORManipulator* manipulator, QORDevice* device);
-    virtual void EndContext(QORManipulator* manipulator, QORDevice* device);
-    void Edit(QORManipulator* manipulator, QORDevice* device) override;
-
-    virtual void ReceiveKeyEvent(QORKeyboardEvent& event);
-    /// Gets the window's key events, and sends them on to the father command.
-    virtual void InterpretKeybdEvent(const char* name, void* publisher, QORNotification* event, void* data, int id);
-
-    virtual void SetOcclusionMode(int mode) { m_viz->SetOcclusionMode(mode); }
-    /// Moves the drawing window into a window of its own that fills the screen, and back.
-    virtual void SetFullScreen(int on);
-    virtual int IsFullScreen() const { return m_viz->IsFullScreen(); }
-    /// Components from 0 to 1. Sends VIEWER_BACKGROUND_CHANGED.
-    virtual void SetBackgroundColor(float red, float green, float blue, int save = 1);
-    /// Stays off in an application with the plain look.
-    virtual void SetGraduatedBackground(int mode);
-    virtual void SetSaveBackgroundColor(float r, float g, float b) { m_viz->SetSaveBackgroundColor(r, g, b); }
-    virtual void GetLastUpdateDuration(QORVizDuration** duration) const { m_viz->GetLastUpdateDuration(duration); }
-    virtual void GetLastUpdateDuration(float& total, float& processor, float& prepare, float& draw,
-                                       float& readBack) const;
-    virtual float GetLastUpdateDuration() const { return m_viz->GetLastUpdateDuration(); }
-    /// For viewers that preselect by themselves; this one does not.
-    virtual void SetPreselectModeOn(int /*on*/) {}
-    virtual void RestoreLastMainViewpoint() { m_viz->RestoreLastMainViewpoint(); }
-    virtual void SetSaveIndicatorCursor(int style) { m_viz->SetSaveIndicatorCursor(style); }
-    virtual int GetSaveIndicatorCursor() const { return m_viz->GetSaveIndicatorCursor(); }
+    // The operations that subclasses may override, in the order of the virtual table, and those that only hand
+    // their work on: rows of QORViewerOperations.inc, with their comments.
+#define QOR_VIEWER_SPECIFIER_virtual virtual
+#define QOR_VIEWER_SPECIFIER_override
+#define QOR_VIEWER_SPECIFIER_
+#define QOR_VIEWER_OVERRIDE_virtual
+#define QOR_VIEWER_OVERRIDE_override override
+#define QOR_VIEWER_OVERRIDE_
+#define QOR_VIEWER_DECLARE(Virtuality, Answer, Name, Parameters, Qualifier) \
+    QOR_VIEWER_SPECIFIER_##Virtuality Answer Name Parameters Qualifier QOR_VIEWER_OVERRIDE_##Virtuality
+#define QOR_VIEWER_INLINE(Virtuality, Answer, Name, Parameters, Arguments, Qualifier) \
+    QOR_VIEWER_DECLARE(Virtuality, Answer, Name, Parameters, Qualifier) {             \
+        return m_viz->Name Arguments;                                                 \
+    }
+#define QOR_VIEWER_FORWARD(Virtuality, Answer, Name, Parameters, Arguments, Qualifier) \
+    QOR_VIEWER_DECLARE(Virtuality, Answer, Name, Parameters, Qualifier);
+#define QOR_VIEWER_SUPPORT(Virtuality, Answer, Name, Parameters, Arguments, Qualifier) \
+    QOR_VIEWER_DECLARE(Virtuality, Answer, Name, Parameters, Qualifier) {              \
+        return GetSupport().Name Arguments;                                            \
+    }
+#define QOR_VIEWER_WHEN_GIVEN(Name) void Name(QORManipulator* manipulator, QORDevice* device) override;
+#define QOR_VIEWER_OWN(Virtuality, Answer, Name, Parameters, Qualifier) \
+    QOR_VIEWER_DECLARE(Virtuality, Answer, Name, Parameters, Qualifier);
+#define QOR_VIEWER_NOTHING(Virtuality, Name, Parameters) \
+    QOR_VIEWER_DECLARE(Virtuality, void, Name, Parameters, ) {}
+#define QOR_VIEWER_DEFAULT(value) = value
+#include "qor/viewers/QORViewerOperations.inc"
+#undef QOR_VIEWER_DECLARE
+#undef QOR_VIEWER_SPECIFIER_virtual
+#undef QOR_VIEWER_SPECIFIER_override
+#undef QOR_VIEWER_SPECIFIER_
+#undef QOR_VIEWER_OVERRIDE_virtual
+#undef QOR_VIEWER_OVERRIDE_override
+#undef QOR_VIEWER_OVERRIDE_
 
     // ---- Events. Unless it says otherwise, an event carries no notification ----
 
@@ -168,7 +123,9 @@ public:
 
     /// Counted: the mode ends when it has been switched off as often as on.
     void SetFeedbackMode(unsigned char on);
-    unsigned char GetFeedbackMode() const { return m_feedbackSubscription != 0; }
+    unsigned char GetFeedbackMode() const {
+        return m_feedbackSubscription != 0;
+    }
     /// Stops VIEWER_UPDATE for good.
     void RemoveUpdateCB();
 
@@ -193,8 +150,9 @@ public:
     // ---- The frame ----
 
     /// Never null.
-    QORVizViewer* GetVizViewer() const { return m_viz.Get(); }
-    QORGraphicWindow& GetSupport() const { return m_viz->GetSupport(); }
+    QORVizViewer* GetVizViewer() const {
+        return m_viz.Get();
+    }
     /// The drawing window and its menu; null once the toolkit has deleted the window.
     QORDlgWindows* GetMotif() const;
     QORDlgContextualMenu* GetContextualMenu() const;
@@ -234,8 +192,12 @@ public:
     void UpdateDrillSelector(QORRep* rep) override;
 
     /// The paths of the drill, nearest first and ended by an empty one; and the index of the current one.
-    const QORPickPathList& GetPickPathList() const { return m_drillPaths; }
-    int GetPickPathListPointer() const { return m_drillIndex; }
+    const QORPickPathList& GetPickPathList() const {
+        return m_drillPaths;
+    }
+    int GetPickPathListPointer() const {
+        return m_drillIndex;
+    }
     /// Takes `step` off that index, around the ends of the list, and has the mouse elect the path there.
     void IncrementDrillPick(int step, int noElection);
     /// Direction -1: how many paths follow the current one. Direction 1: how far it lies after `index`.
@@ -252,7 +214,9 @@ public:
     int IsGaugeActivated() const;
     /// A window with a QOROverview2DViewer. When the user closes it, VIEWER_OVERVIEW_DESTROYED is sent.
     void SetOverviewVisibility(short on);
-    short IsOverviewVisible() const { return m_overviewVisible; }
+    short IsOverviewVisible() const {
+        return m_overviewVisible;
+    }
 
     // ---- Pictures ----
 
@@ -269,139 +233,29 @@ public:
                           QOR3DBagRep* bag, QOR3DLightSourceRep* light, int bounds, unsigned char red,
                           unsigned char green, unsigned char blue, unsigned char transparency, int blurRadius);
 
-    QORPixelImage* GrabPixelImage() { return m_viz->GrabPixelImage(); }
-    QORPixelImage* GrabPixelImage(int x, int y, int w, int h) { return m_viz->GrabPixelImage(x, y, w, h); }
-    const unsigned char* ReadFrameBuffer(int redraw) { return m_viz->ReadFrameBuffer(redraw); }
-    const float* ReadZBuffer(int redraw) { return m_viz->ReadZBuffer(redraw); }
-    void SetLastUpdateDuration(float milliseconds) { m_viz->SetLastUpdateDuration(milliseconds); }
-    void GenerateUpdateEvent() { m_viz->GenerateUpdateEvent(); }
-    void LockDrawRequest(int on) { m_viz->LockDrawRequest(on); }
-
-    // ---- Overlay and viewpoints ----
-
-    void AddRepOverlay(QOR2DRep* rep) { m_viz->AddRepOverlay(rep); }
-    void RemoveRepOverlay(QOR2DRep* rep) { m_viz->RemoveRepOverlay(rep); }
-    void AddRepFurtiveOverlay(QOR2DRep* rep) { m_viz->AddRepFurtiveOverlay(rep); }
-    void RemoveRepFurtiveOverlay(QOR2DRep* rep) { m_viz->RemoveRepFurtiveOverlay(rep); }
-
-    QORViewpoint& GetMainViewpoint() const { return m_viz->GetMainViewpoint(); }
-    QOR3DViewpoint& GetMain3DViewpoint() const { return m_viz->GetMain3DViewpoint(); }
-    QOR2DViewpoint& GetMain2DViewpoint() const { return m_viz->GetMain2DViewpoint(); }
-    QOR2DViewpoint& GetOverlayViewpoint() const { return m_viz->GetOverlayViewpoint(); }
-    void AddViewpoint(QORViewpoint* viewpoint, int placement) { m_viz->AddViewpoint(viewpoint, placement); }
-    void AddForeGroundViewpoint(QORViewpoint* viewpoint) { m_viz->AddForeGroundViewpoint(viewpoint); }
-    void RemoveViewpoint(QORViewpoint* viewpoint) { m_viz->RemoveViewpoint(viewpoint); }
-    QORViewpointEditor* SetViewpointEditor(QORViewpoint* viewpoint, QORViewpointEditor* editor);
-    void AnimateViewpoint(const QOR3DViewpoint& goal, int milliseconds = QORVizViewer::kAnimationMilliseconds);
-    void AnimateViewpoint(const QOR2DViewpoint& goal, int milliseconds = QORVizViewer::kAnimationMilliseconds);
-    void AnimateViewpoint(const QORMathPointf& eye, const QORMathPointf& target, const QORMathVectorf& up,
-                          int milliseconds = QORVizViewer::kAnimationMilliseconds);
-
-    // ---- Geometry ----
-
-    void Resize(int width, int height) { m_viz->Resize(width, height); }
-    void GetGraphicSize(float* width, float* height) const { m_viz->GetGraphicSize(width, height); }
-    void GetMousePosition(int* x, int* y) const { m_viz->GetMousePosition(x, y); }
-    float GetMMInSupportUnit() const { return m_viz->GetMMInSupportUnit(); }
-    unsigned long GetViewerStyle() const { return m_viz->GetViewerStyle(); }
-    void ChangeFocusMagnifier(float factor) { m_viz->ChangeFocusMagnifier(factor); }
-    void ComputeModelFromDeviceEvent(QORMathPointf& first, QORMathPointf& second, const QORViewpoint& viewpoint,
-                                     const QORDeviceEvent& event) const;
-    void ComputeModelFromDeviceEvent(QORMathPoint2Df& point, const QORViewpoint& viewpoint,
-                                     const QORDeviceEvent& event) const;
-    void GetViewpointCoordinatesFromPixel(const QORViewpoint& viewpoint, float x, float y, float& viewportX,
-                                          float& viewportY) const;
-
     // ---- Picking, manipulators and devices ----
 
-    void Pick(QORPickingStyle style, float x, float y, float halfWidth, float halfHeight, QORPickPathList& paths,
-              QORRepPath* within = nullptr);
-    void Pick(QORPickingStyle style, const QORMathPointf& origin, const QORMathVectorf& direction, float from, float to,
-              float width, float height, QORPickPathList& paths, QORRepPath* within = nullptr);
+    /// The scene-graph viewer's, but not while the drill is open.
     void DoPickNextTime();
-    void IncrementPick(int step) { m_viz->IncrementPick(step); }
-    void SetPickWindowSize(int size) { m_viz->SetPickWindowSize(size); }
-    int GetPickWindowSize() const { return m_viz->GetPickWindowSize(); }
-    void SetPickEditor(QORPickEditor* editor) { m_viz->SetPickEditor(editor); }
-    QORPickPath& GetCurrentPath() const { return m_viz->GetCurrentPath(); }
-
-    void SetManipulatorToActive(QORManipulator* manipulator) { m_viz->SetManipulatorToActive(manipulator); }
-    void RemoveManipulatorToActive() { m_viz->RemoveManipulatorToActive(); }
-    QORManipulator* GetManipulatorToActive() const { return m_viz->GetManipulatorToActive(); }
-    void CheckAutomaticBehavior() { m_viz->CheckAutomaticBehavior(); }
-    void AddManipOnRepPath(QORRep* rep) { m_viz->AddManipOnRepPath(rep); }
-    void RemoveManipOnRepPath(QORRep* rep) { m_viz->RemoveManipOnRepPath(rep); }
-
-    QORIndicator* SetIndicator(QORIndicator* next, int placement) { return m_viz->SetIndicator(next, placement); }
-    QORIndicator* SetBackgroundIndicator(QORIndicator* next) { return m_viz->SetBackgroundIndicator(next); }
-    QORIndicator* SetForegroundIndicator(QORIndicator* next) { return m_viz->SetForegroundIndicator(next); }
-    QORIndicator* GetDefaultBackgroundIndicator() const { return m_viz->GetDefaultBackgroundIndicator(); }
-
-    QORMouseDevice& GetMouseDevice() const { return m_viz->GetMouseDevice(); }
-    QORSpaceDevice& GetSpaceDevice() const { return m_viz->GetSpaceDevice(); }
     /// The tracked pointer, which QOR3DPicking drives, and its last position. The pointer's own class is the library's.
     QORDevice& GetPositionDevice() const;
-    QORPositionEvent& GetPositionEvent() const { return *m_positionEvent; }
-    void EnableSpaceFocus(int on) { m_viz->SetSpaceFocus(on); }
-    void ReloadModifier() { m_viz->ReloadModifier(); }
+    QORPositionEvent& GetPositionEvent() const {
+        return *m_positionEvent;
+    }
+    void EnableSpaceFocus(int on) {
+        m_viz->SetSpaceFocus(on);
+    }
 
     // ---- Rendering modes ----
 
-    void SetViewMode(int mask, int on) { m_viz->SetViewMode(mask, on); }
-    int ViewMode(int mask) const { return m_viz->ViewMode(mask); }
-    void SetMesh(int on) { m_viz->SetMesh(on); }
-    void SetOutLine(int on) { m_viz->SetOutLine(on); }
-    void SetHLR(int on) { m_viz->SetHLR(on); }
-    void SetEdge(int on) { m_viz->SetEdge(on); }
-    void SetMaterialRep(int on) { m_viz->SetMaterialRep(on); }
-    void SetOutlineMode(int on) { m_viz->SetOutlineMode(on); }
-    int GetOutlineMode() const { return m_viz->GetOutlineMode(); }
-    void SetTransparencyMode(int mode) { m_viz->SetTransparencyMode(mode); }
-    int GetTransparencyMode() const { return m_viz->GetTransparencyMode(); }
-    void SetAntiAliasingMode(int mode) { m_viz->SetAntiAliasingMode(mode); }
-    int GetAntiAliasingMode() const { return m_viz->GetAntiAliasingMode(); }
-    void SetPolygonDrawingMode(int on) { m_viz->SetPolygonDrawingMode(on); }
-    void SetLogicalOperation(int operation) { m_viz->SetLogicalOperation(operation); }
-    void SetStereoMode(int mode, float eyeDistance) { m_viz->SetStereoMode(mode, eyeDistance); }
-    void GetStereoMode(int& mode, float& eyeDistance) const { m_viz->GetStereoMode(mode, eyeDistance); }
-    void SetStaticQuality(float pixels, int redraw = 1) { m_viz->SetStaticQuality(pixels, redraw); }
-    float GetStaticQuality() const { return m_viz->GetStaticQuality(); }
-    void SetDynamicQuality(float pixels, int redraw = 1) { m_viz->SetDynamicQuality(pixels, redraw); }
-    float GetDynamicQuality() const { return m_viz->GetDynamicQuality(); }
-    int GetOcclusionMode() const { return m_viz->GetOcclusionMode(); }
-    void ActivateSprites(int on) { m_viz->ActivateSprites(on); }
-    int AreSpritesActivated() const { return m_viz->AreSpritesActivated(); }
-    void EmptySprites() { m_viz->EmptySprites(); }
-    void SetDisplayContext(QORVizDisplayContext* context) { m_viz->SetDisplayContext(context); }
-    QORVizDisplayContext* GetDisplayContext() const { return m_viz->GetDisplayContext(); }
-    QORColorMap& GetQORColormap() const { return m_viz->GetQORColormap(); }
-    const QORLinetypeTable& GetLinetypeTable() const { return GetSupport().GetLinetypeTable(); }
-    void Set2DMode(int on) { GetSupport().Set2DMode(on); }
-    int Get2DMode() const { return GetSupport().Get2DMode(); }
-    void Set2DModePlane(const QORMathPlane& plane) { GetSupport().Set2DModePlane(plane); }
-    int Get2DModePlane(QORMathPlane& plane) const { return GetSupport().Get2DModePlane(plane); }
     /// Stays off in a multi-viewpoint layout.
     void ActivateScalePlane(int on, float scale, float width, float height, int show, float lineWidth,
                             float lineHeight);
-    int IsScalePlaneActivated() const { return m_viz->IsScalePlaneActivated(); }
 
     // ---- Lights and background ----
 
     /// On: lights the viewer as the light-source settings say. Off: takes the ambient light away.
     void ApplicateDefaultLights(int on);
-    void UpdateActiveLightSource() { m_viz->UpdateActiveLightSource(); }
-    void SetLightSourceReps(QOR3DLightSourceRep* first, QOR3DLightSourceRep* second);
-    void GetLightSourceReps(const QOR3DLightSourceRep*& first, const QOR3DLightSourceRep*& second) const;
-    void SetGlobalAmbientLight(float r, float g, float b) { m_viz->SetGlobalAmbientLight(r, g, b); }
-    void GetGlobalAmbientLight(float* r, float* g, float* b) const { m_viz->GetGlobalAmbientLight(r, g, b); }
-    void GetBackgroundColor(float* r, float* g, float* b) const { m_viz->GetBackgroundColor(r, g, b); }
-    void GetSaveBackgroundColor(float* r, float* g, float* b) const { m_viz->GetSaveBackgroundColor(r, g, b); }
-    int IsBackgroundGraduated() const { return m_viz->IsBackgroundGraduated(); }
-    QOR2DBagRep* GetbackgroundBag() { return m_viz->GetbackgroundBag(); }
-    void SetTexture(QORGraphicMaterial* material) { m_viz->SetTexture(material); }
-    void ResetTexture() { m_viz->ResetTexture(); }
-    void SetLightSourceTexture(QORGraphicMaterial* material) { m_viz->SetLightSourceTexture(material); }
-    QORGraphicMaterial* GetTexture() const { return m_viz->GetTexture(); }
 
 protected:
     /// The tabulation lines of the layout, the same numbers across and down.
@@ -421,7 +275,9 @@ protected:
     void UnreferenceManipulator(QORManipulator* manipulator) override;
     /// Takes over a hidden viewer for making pictures, in place of the former one. Null is allowed.
     void SetPictureGenerator(QORViewer* generator);
-    QORViewer* GetPictureGenerator() const { return m_pictureGenerator.Get(); }
+    QORViewer* GetPictureGenerator() const {
+        return m_pictureGenerator.Get();
+    }
 
     void Publish(const char* event, QORNotification* notification = nullptr);
     /// The horizontal line at which the drawing window starts.
