@@ -1,4 +1,5 @@
 #include "contract/Interfaces.h"
+#include "contract/Registration.h"
 
 // Name, meta base and identifier, in the order of their entry in the dictionary.
 // clang-format off

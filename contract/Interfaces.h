@@ -35,10 +35,3 @@
 #include "qor/contract/QORIVisuFilter.h"
 #include "qor/contract/QORIVisuFilterOnMBX.h"
 #include "qor/contract/QORIVisuInterfaces.h"
-
-namespace qor {
-
-/// Enters every interface of the library in the dictionary.
-void EnterInterfaces();
-
-}  // namespace qor

@@ -3,7 +3,7 @@
 #include "qor/contract/QORExtIVisu.h"
 
 #include "contract/events/Announce.h"
-#include "manager/core/RepPlace.h"
+#include "contract/visu/RepPlace.h"
 #include "qor/contract/QOREntityNotifications.h"
 #include "qor/contract/QORIAsmGraphicProperties.h"
 #include "qor/contract/QORIBrothers.h"

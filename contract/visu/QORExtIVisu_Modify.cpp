@@ -1,6 +1,7 @@
 // Notifications that are followed in place, without a rebuild.
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "contract/VisuFilter.h"
@@ -19,6 +20,7 @@
 #include "qor/contract/QORModifyAttribut.h"
 #include "qor/contract/QORModifyVisProperties.h"
 #include "qor/manager/QORShowNotif.h"
+#include "qor/system/QORKindTable.h"
 
 namespace {
 
@@ -53,6 +55,31 @@ void SetShowModeOf(const QORBaseUnknown& object, QORShowMode mode) {
         properties->SetShowMode(mode);
 }
 
+/// How one class of modification is followed: 1 when it was, else 0.
+using Modification = int (*)(QORExtIVisu& visu, const QORModify& change);
+
+template <class Method>
+struct MethodOf;
+
+template <class Result, class Change>
+struct MethodOf<Result (QORExtIVisu::*)(const Change&)> {
+    using ChangeType = Change;
+    using ResultType = Result;
+};
+
+/// Has `method` follow the change, which is of the class that the method takes; one that answers nothing follows it.
+template <auto method>
+int Follow(QORExtIVisu& visu, const QORModify& change) {
+    using Method = MethodOf<decltype(method)>;
+    const auto& exact = static_cast<const typename Method::ChangeType&>(change);
+    if constexpr (std::is_void_v<typename Method::ResultType>) {
+        (visu.*method)(exact);
+        return 1;
+    } else {
+        return (visu.*method)(exact);
+    }
+}
+
 }  // namespace
 
 /// Calls `ModifyRep` of each child with what `notificationFor` makes for it.
@@ -69,28 +96,20 @@ int QORExtIVisu::ModifyRep(const QORNotification& notification) {
     if (!alive || !modify)
         return 0;
 
-    if (const auto* properties = QORKindCast<QORModifyVisProperties>(modify))
-        return ModifyAttribute(*properties);
-    if (const auto* attribute = QORKindCast<QORModifyAttribut>(modify))
-        return OldModifyAttribut(*attribute);
-
-    if (const auto* reload = QORKindCast<QORModifyReloadVisProperties>(modify)) {
-        ReloadProperties(reload->GetType());
-    } else if (const auto* show = QORKindCast<QORModifyShowAttribut>(modify)) {
-        ModifyShow(*show);
-    } else if (const auto* pick = QORKindCast<QORModifyPickAttribut>(modify)) {
-        ModifyPick(*pick);
-    } else if (const auto* layer = QORKindCast<QORModifyLayer>(modify)) {
-        QORVisPropertiesValues values;
-        values.SetLayer(layer->GetLayer());
-        SetLayerGraphicAttribute(GetStoredRep(), values);
-    } else if (QORKindCast<QORModifyLayerFilter>(modify)) {
-        FilterLayersAgain();
-    } else if (modify->GetInterfaceIID() == IID_QORIGraphicProperties) {
-        SetGraphicAttribut();
-    } else {
+    static const QORKindTable<Modification> kModifications{
+        {QORModifyVisProperties::MetaObject(), &Follow<&QORExtIVisu::ModifyAttribute>},
+        {QORModifyAttribut::MetaObject(), &Follow<&QORExtIVisu::OldModifyAttribut>},
+        {QORModifyReloadVisProperties::MetaObject(), &Follow<&QORExtIVisu::ReloadProperties>},
+        {QORModifyShowAttribut::MetaObject(), &Follow<&QORExtIVisu::ModifyShow>},
+        {QORModifyPickAttribut::MetaObject(), &Follow<&QORExtIVisu::ModifyPick>},
+        {QORModifyLayer::MetaObject(), &Follow<&QORExtIVisu::ModifyLayer>},
+        {QORModifyLayerFilter::MetaObject(), &Follow<&QORExtIVisu::FilterLayersAgain>},
+    };
+    if (const Modification* modification = kModifications.Find(*modify))
+        return (*modification)(*this, *modify);
+    if (modify->GetInterfaceIID() != IID_QORIGraphicProperties)
         return 0;
-    }
+    SetGraphicAttribut();
     return 1;
 }
 
@@ -100,7 +119,8 @@ int QORExtIVisu::ModifyAttribute(const QORModifyVisProperties& notification) {
     return 1;
 }
 
-void QORExtIVisu::ReloadProperties(int type) {
+void QORExtIVisu::ReloadProperties(const QORModifyReloadVisProperties& notification) {
+    const int type = notification.GetType();
     if (type < 0) {
         SetGraphicAttribut();
     } else if (type == QORModifyReloadVisProperties::kShow && Query<QORIVisProperties>(this)) {
@@ -165,7 +185,13 @@ void QORExtIVisu::ModifyPick(const QORModifyPickAttribut& notification) {
         qor::Announce(this, QORModifyPickAttribut(child.Get(), pick));
 }
 
-void QORExtIVisu::FilterLayersAgain() {
+void QORExtIVisu::ModifyLayer(const QORModifyLayer& notification) {
+    QORVisPropertiesValues values;
+    values.SetLayer(notification.GetLayer());
+    SetLayerGraphicAttribute(GetStoredRep(), values);
+}
+
+void QORExtIVisu::FilterLayersAgain(const QORModifyLayerFilter&) {
     auto filter = qor::VisuFilter();
     if (!filter || !GetStoredRep())
         return;

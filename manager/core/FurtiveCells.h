@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "manager/core/RepPlace.h"
+#include "contract/visu/RepPlace.h"
 #include "qor/manager/QORCellTableVisManager.h"
 
 /// Ties a furtive cell that a draw-mode change made to the cell from which it took its object.

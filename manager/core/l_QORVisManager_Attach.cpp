@@ -1,5 +1,5 @@
+#include "contract/visu/RepPlace.h"
 #include "manager/core/FurtiveCells.h"
-#include "manager/core/RepPlace.h"
 #include "manager/diagnostics/AttachmentTraces.h"
 #include "qor/contract/QORI2DGeoVisu.h"
 #include "qor/contract/QORI3DGeoVisu.h"

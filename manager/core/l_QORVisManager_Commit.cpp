@@ -15,6 +15,7 @@
 #include "qor/manager/QORVisUtilities.h"
 #include "qor/manager/l_QORVisManager.h"
 #include "qor/scene/QORViewpoint.h"
+#include "qor/system/QORKindTable.h"
 #include "qor/viewers/QORViewer.h"
 
 using qor::ClassOf;
@@ -167,11 +168,7 @@ void l_QORVisManager::CommitOne(QORModelNotification& notification, int callback
 }
 
 l_QORVisManager::Redraw l_QORVisManager::Handle(QORNotification& notification) {
-    // A class comes before its base.
-    static const struct {
-        const QORMetaClass* kind;
-        Handler handler;
-    } kHandlers[] = {
+    static const QORKindTable<Handler> kHandlers{
         {QORModify::MetaObject(), &l_QORVisManager::HandleModification},
         {QORCreate::MetaObject(), &l_QORVisManager::EventCreate},
         {QORDelete::MetaObject(), &l_QORVisManager::EventDelete},
@@ -183,10 +180,8 @@ l_QORVisManager::Redraw l_QORVisManager::Handle(QORNotification& notification) {
         {QORBeginTransactionOn::MetaObject(), &l_QORVisManager::EventBeginTransactionOn},
         {QOREndTransactionOn::MetaObject(), &l_QORVisManager::EventEndTransactionOn},
     };
-    for (const auto& [kind, handler] : kHandlers)
-        if (notification.IsAKindOf(kind))
-            return (this->*handler)(&notification);
-    return Redraw::None;
+    const Handler* handler = kHandlers.Find(notification);
+    return handler ? (this->**handler)(&notification) : Redraw::None;
 }
 
 l_QORVisManager::Redraw l_QORVisManager::HandleModification(QORNotification* notification) {

@@ -1,7 +1,7 @@
 #include <memory>
 
+#include "contract/visu/RepPlace.h"
 #include "manager/core/FurtiveCells.h"
-#include "manager/core/RepPlace.h"
 #include "manager/diagnostics/Traces.h"
 #include "qor/contract/QOREntityNotifications.h"
 #include "qor/contract/QORIVisu.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "contract/visu/RepPlace.h"
 #include "manager/core/RelativeMoves.h"
-#include "manager/core/RepPlace.h"
 #include "manager/core/WaitingManipulators.h"
 #include "manager/diagnostics/Traces.h"
 #include "manager/selection/SelectionState.h"

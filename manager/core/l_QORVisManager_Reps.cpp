@@ -1,5 +1,5 @@
+#include "contract/visu/RepPlace.h"
 #include "manager/core/PathManipulators.h"
-#include "manager/core/RepPlace.h"
 #include "manager/diagnostics/CrashInformation.h"
 #include "manager/diagnostics/Traces.h"
 #include "qor/contract/QORI2DGeoVisu.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "manager/core/RepPlace.h"
+#include "contract/visu/RepPlace.h"
 #include "manager/diagnostics/Traces.h"
 #include "qor/contract/QORIGraphicProperties.h"
 #include "qor/contract/QORIVisu.h"

@@ -2,8 +2,6 @@
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "devices/picking/QORPositionDevice.h"
@@ -18,7 +16,9 @@
 #include "qor/scene/QOR2DViewpoint.h"
 #include "qor/scene/QORPixelImage.h"
 #include "qor/scene/QORRepPath.h"
+#include "qor/system/QORDictionary.h"
 #include "qor/system/QOREnvironment.h"
+#include "qor/system/QORKindTable.h"
 #include "qor/system/QORMarshal.h"
 #include "qor/viewers/QORViewer.h"
 #include "qor/viewers/QORViewerSwitches.h"
@@ -122,22 +122,22 @@ public:
             record->GetSoftwareRecordLevel("ZRFRecordLevel", &m_level);
     }
 
-    bool Run(std::string_view className) {
-        const std::pair<const char*, bool (Replay::*)()> steps[] = {
-            {QORKeybdEvent::ClassName(), &Replay::Key},
-            {QORUpdateEvent::ClassName(), &Replay::Update},
-            {QORMotionEvent::ClassName(), &Replay::Motion},
-            {QORPositionEvent::ClassName(), &Replay::Position},
-            {QORIncrementEvent::ClassName(), &Replay::Increment},
-            {QORPressEvent::ClassName(), &Replay::Button<QORPressEvent>},
-            {QORReleaseEvent::ClassName(), &Replay::Button<QORReleaseEvent>},
-            {QORDoubleClick::ClassName(), &Replay::DoubleClick},
+    /// Records go by the exact class, as they were written.
+    bool Run(const char* className) {
+        using Step = bool (Replay::*)();
+        static const QORKindTable<Step> kSteps{
+            {QORKeybdEvent::MetaObject(), &Replay::Key},
+            {QORUpdateEvent::MetaObject(), &Replay::Update},
+            {QORMotionEvent::MetaObject(), &Replay::Motion},
+            {QORPressEvent::MetaObject(), &Replay::Button<QORPressEvent>},
+            {QORReleaseEvent::MetaObject(), &Replay::Button<QORReleaseEvent>},
+            {QORDoubleClick::MetaObject(), &Replay::DoubleClick},
+            {QORPositionEvent::MetaObject(), &Replay::Position},
+            {QORIncrementEvent::MetaObject(), &Replay::Increment},
         };
+        const Step* step = kSteps.FindExactly(QORDictionary::FindClass(className));
         // An empty record stands for an event that had no device.
-        for (const auto& [name, step] : steps)
-            if (className == name)
-                return m_stream.IsAtEnd() || (this->*step)();
-        return false;
+        return step && (m_stream.IsAtEnd() || (this->**step)());
     }
 
 private:

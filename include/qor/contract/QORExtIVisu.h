@@ -8,7 +8,10 @@
 #include "qor/system/QORList.h"
 
 class QORModifyAttribut;
+class QORModifyLayer;
+class QORModifyLayerFilter;
 class QORModifyPickAttribut;
+class QORModifyReloadVisProperties;
 class QORModifyShowAttribut;
 class QORModifyVisProperties;
 
@@ -141,11 +144,13 @@ private:
 
     template <class Factory>
     void TellChildren(Factory notificationFor);
-    void ReloadProperties(int type);
+    void ReloadProperties(const QORModifyReloadVisProperties& notification);
     void ModifyShow(const QORModifyShowAttribut& notification);
     void ModifyOldShow(QORShowAttribut show);
     void ModifyPick(const QORModifyPickAttribut& notification);
-    void FilterLayersAgain();
+    void ModifyLayer(const QORModifyLayer& notification);
+    /// Any change of the layer filter has the rep filtered again.
+    void FilterLayersAgain(const QORModifyLayerFilter&);
     template <class Interface, class... SameShow>
     bool ModifyThrough(const QORModifyAttribut& notification);
     bool ModifySurfacic(const QORModifyAttribut& notification);

@@ -7,6 +7,7 @@
 #include "qor/input/QORNativeWindow.h"
 #include "qor/input/QORViewpointEditor.h"
 #include "qor/input/QORVizViewer.h"
+#include "qor/system/QORKindTable.h"
 
 QOR_IMPLEMENT_CLASS(QORMouseDevice, QORDevice)
 
@@ -17,6 +18,11 @@ unsigned heldModifiers = 0;
 bool IsInside(const QORSupport& window, const QORMouseEvent& pointer) {
     return pointer.GetX() >= 0 && pointer.GetY() >= 0 && pointer.GetX() <= static_cast<float>(window.GetWidth()) &&
            pointer.GetY() <= static_cast<float>(window.GetHeight());
+}
+
+/// The button of an event that the table of reactions has found to be a button event.
+int ButtonOf(const QORNotification& event) {
+    return static_cast<const QORButtonEvent&>(event).GetButton();
 }
 
 }  // namespace
@@ -56,19 +62,22 @@ int QORMouseDevice::InterpretDeviceEvent(QORNotification* event, QORViewer* view
     m_viewerEvent.SetViewer(viewer);
     ReloadModifier();
 
+    // A motion brings its own position; before any other event the mouse catches up with the window's pointer.
     if (const auto* motion = QORKindCast<QORMotionEvent>(event)) {
         OnMotion(*motion);
         return 0;
     }
     FollowWindowPointer();
-    if (const auto* press = QORKindCast<QORPressEvent>(event))
-        OnPress(press->GetButton());
-    else if (const auto* release = QORKindCast<QORReleaseEvent>(event))
-        OnRelease(release->GetButton());
-    else if (const auto* doubleClick = QORKindCast<QORDoubleClick>(event))
-        OnDoubleClick(doubleClick->GetButton());
-    else if (const auto* wheel = QORKindCast<QORWheelEvent>(event))
-        OnWheel(wheel->GetSteps());
+    using Reaction = void (*)(QORMouseDevice&, const QORNotification&);
+    static const QORKindTable<Reaction> kReactions{
+        {QORPressEvent::MetaObject(), [](auto& mouse, auto& event) { mouse.OnPress(ButtonOf(event)); }},
+        {QORReleaseEvent::MetaObject(), [](auto& mouse, auto& event) { mouse.OnRelease(ButtonOf(event)); }},
+        {QORDoubleClick::MetaObject(), [](auto& mouse, auto& event) { mouse.OnDoubleClick(ButtonOf(event)); }},
+        {QORWheelEvent::MetaObject(),
+         [](auto& mouse, auto& event) { mouse.OnWheel(static_cast<const QORWheelEvent&>(event).GetSteps()); }},
+    };
+    if (const Reaction* reaction = kReactions.Find(*event))
+        (*reaction)(*this, *event);
     return 0;
 }
 
