@@ -165,19 +165,22 @@ QORMetaClass* QORDictionary::Retrieve(const char* name, const IID& id, QORClassK
 QORMetaClass::Answer QORDictionary::Resolve(const QORMetaClass& meta, const IID& id) {
     if (const auto* known = FindAnswer(meta.m_answers, id))
         return *known;
-
-    const std::lock_guard lock(TheRegistry().mutex);
-    QORMetaClass::Answer answer{id};
-    answer.itself = id == IID_IUnknown || id == IID_QORBaseUnknown;
-    for (const QORMetaClass* kind = &meta; kind && !answer.itself; kind = kind->m_base)
-        answer.itself = kind->m_id == id;
-    if (!answer.itself)
-        answer.binding = FindInheritedBinding(&meta, id);
-    // Every object is a QORBaseUnknown, whatever its meta bases say.
-    if (!answer.itself && !answer.binding)
-        answer.binding = FindOwnBinding(QORBaseUnknown::ClassName(), id);
-    AddAnswer(meta.m_answers, answer);
-    return answer;
+    // Apart, so that the search above, which nearly every query ends with, needs no frame of its own.
+    return [&]() __attribute__((noinline)) {
+        const std::lock_guard lock(TheRegistry().mutex);
+        QORMetaClass::Answer answer{id};
+        answer.itself = id == IID_IUnknown || id == IID_QORBaseUnknown;
+        for (const QORMetaClass* kind = &meta; kind && !answer.itself; kind = kind->m_base)
+            answer.itself = kind->m_id == id;
+        if (!answer.itself)
+            answer.binding = FindInheritedBinding(&meta, id);
+        // Every object is a QORBaseUnknown, whatever its meta bases say.
+        if (!answer.itself && !answer.binding)
+            answer.binding = FindOwnBinding(QORBaseUnknown::ClassName(), id);
+        AddAnswer(meta.m_answers, answer);
+        return answer;
+    }
+    ();
 }
 
 void QORDictionary::ForgetAnswers() {
