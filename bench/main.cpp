@@ -1,9 +1,11 @@
 // Prints lines "NAME N VALUE", in milliseconds unless the name says otherwise. Uses the exported interface only.
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -35,6 +37,13 @@ void Require(bool condition, const char* failure) {
         throw std::runtime_error(failure);
 }
 
+/// What the process holds in memory now; the peak would keep what an earlier phase gave back.
+double ResidentBytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
 class Benchmark {
 public:
     explicit Benchmark(int leafCount) : m_count(leafCount) {
@@ -44,12 +53,21 @@ public:
     }
 
     void Run() {
+        // The empty viewer has drawn one object, so that the drawing context and its programs count as its own.
+        Attach(1);
+        Frame();
+        Detach();
+        Frame();
+        const double emptyViewer = ResidentBytes();
+        double bytesPerObject = 0;
         std::vector<double> attach, firstFrame, detach;
         for (int cycle = 0; cycle < kCycles; ++cycle) {
-            if (m_model)
+            if (cycle > 0)
                 detach.push_back(Milliseconds([&] { Detach(); }));
-            attach.push_back(Milliseconds([&] { Attach(); }));
+            attach.push_back(Milliseconds([&] { Attach(m_count); }));
             firstFrame.push_back(Milliseconds([&] { Frame(); }));
+            if (cycle == 0)
+                bytesPerObject = (ResidentBytes() - emptyViewer) / m_count;
         }
         RequireBoxesInPicture();
         Report("attach", Median(attach));
@@ -65,6 +83,7 @@ public:
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         Report("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+        Report("bytes_per_object", bytesPerObject);
         Report("frame_floor", MeasureFrameFloor(m_count, kFrames));
         Report("frame_see_through", SeeThroughFrame());
 
@@ -91,8 +110,8 @@ private:
     /// Scatters the samples over the scene, so that no cache is warmer than it would be for a user.
     static int Scattered(int sample, int count) { return static_cast<int>(sample * 7919L % count); }
 
-    void Attach(unsigned char alpha = kOpaque) {
-        m_model = std::make_unique<Model>(m_count, alpha);
+    void Attach(int leafCount, unsigned char alpha = kOpaque) {
+        m_model = std::make_unique<Model>(leafCount, alpha);
         IID visu = IID_QORI3DGeoVisu;
         const auto root = QORMake<QORPathElement>(&m_model->Root());
         Require(SUCCEEDED(m_manager.AttachTo(root.Get(), &m_camera, {&visu})), "the model was not attached");
@@ -148,7 +167,7 @@ private:
 
     /// The same scene with every box half see-through.
     double SeeThroughFrame() {
-        Attach(kHalfSeeThrough);
+        Attach(m_count, kHalfSeeThrough);
         Frame();
         RequireBoxesInPicture();
         const double milliseconds = MedianOf(kFrames, [&](int run) { MoveCameraAndDraw(run); });

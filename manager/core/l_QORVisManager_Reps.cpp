@@ -33,7 +33,8 @@ void TraceUnreference(const char* format, const Arguments&... arguments) {
 QORRef<QORIVisu> l_QORVisManager::FindQORIVisu(QORBaseUnknown* object) {
     if (!m_currentCell || !object)
         return nullptr;
-    if (m_objectsInOwnVisuMode.contains(object))
+    // Few objects have a visu mode of their own, and asking an empty set still costs a division.
+    if (!m_objectsInOwnVisuMode.empty() && m_objectsInOwnVisuMode.contains(object))
         if (auto visu = VisuOfOwnMode(*object))
             return visu;
     for (const _GUID* id : m_currentCell->GetVisuList())

@@ -1,9 +1,16 @@
 #include "qor/system/QORCallbackManager.h"
 
+#include <array>
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
+#include "platform/system/memory/BlockPool.h"
 #include "platform/system/objects/ObjectLinks.h"
 #include "qor/system/QORNotificationDispatcher.h"
 
@@ -132,6 +139,66 @@ struct qor::Subscription : QORSysAllocator {
 
 namespace {
 
+/// What casts from QORBaseUnknown to QOREventSubscriber gave lately. A cast searches the bases of the object's class
+/// and costs a few hundred instructions, and each subscription that is made or ended asks for one.
+///
+/// The table of virtual functions of the QORBaseUnknown stands for its class and its place in the object. The class's
+/// name is kept too, and must match: a table's address may serve another class once a library has been unloaded.
+class SubscriberCasts {
+public:
+    QOREventSubscriber* Cast(QORBaseUnknown& object) {
+        const void* const table = TableOf(object);
+        const char* const name = typeid(object).name();
+        Entry& entry = m_entries[reinterpret_cast<std::uintptr_t>(table) / alignof(void*) % kEntries];
+        {
+            const std::lock_guard lock(m_lock);
+            if (entry.table == table && std::strcmp(entry.name.data(), name) == 0)
+                return entry.isSubscriber ? Shifted(object, entry.offset) : nullptr;
+        }
+        auto* const subscriber = dynamic_cast<QOREventSubscriber*>(&object);
+        // The runtime tells apart classes of one name local to different files by address, which the entry cannot.
+        if (name[0] == '*' || std::strlen(name) >= kLongestName)
+            return subscriber;
+        const std::lock_guard lock(m_lock);
+        entry.table = table;
+        std::strcpy(entry.name.data(), name);
+        entry.isSubscriber = subscriber != nullptr;
+        entry.offset =
+            subscriber ? reinterpret_cast<std::byte*>(subscriber) - reinterpret_cast<std::byte*>(&object) : 0;
+        return subscriber;
+    }
+
+private:
+    static constexpr std::size_t kEntries = 64;
+    static constexpr std::size_t kLongestName = 96;
+
+    struct Entry {
+        const void* table = nullptr;
+        std::array<char, kLongestName> name{};
+        bool isSubscriber = false;
+        std::ptrdiff_t offset = 0;
+    };
+
+    static const void* TableOf(const QORBaseUnknown& object) {
+        const void* table = nullptr;
+        std::memcpy(&table, static_cast<const void*>(&object), sizeof table);
+        return table;
+    }
+    static QOREventSubscriber* Shifted(QORBaseUnknown& object, std::ptrdiff_t offset) {
+        return reinterpret_cast<QOREventSubscriber*>(reinterpret_cast<std::byte*>(&object) + offset);
+    }
+
+    qor::SpinLock m_lock;
+    std::array<Entry, kEntries> m_entries{};
+};
+
+static_assert(std::is_trivially_destructible_v<SubscriberCasts>, "subscriptions end during static destruction too");
+
+QOREventSubscriber* SubscriberIn(QORBaseUnknown& object) {
+    static constinit SubscriberCasts casts;
+    return casts.Cast(object);
+}
+
 QORCallbackManager& OwnCallbacksOf(QORBaseUnknown& object) {
     QORCallbackManager*& callbacks = ObjectLinks::Of(object).callbacks;
     if (!callbacks)
@@ -148,7 +215,7 @@ void ObjectLinks::EndSubscriptions() {
 
 QORCallbackManager& QORCallbacksOf(QORBaseUnknown& publisher) {
     // The C++ class decides here, not the meta class, whose bases may skip QOREventSubscriber.
-    auto* subscriber = dynamic_cast<QOREventSubscriber*>(&publisher);
+    QOREventSubscriber* const subscriber = SubscriberIn(publisher);
     QORCallbackManager* manager = subscriber ? subscriber->GetCallbackManager() : nullptr;
     return manager ? *manager : OwnCallbacksOf(publisher);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qor/system/QORCallbackManager.h"
@@ -70,6 +71,28 @@ TEST_F(Callbacks, OneSubscriberDropsManySubscriptionsInAnyOrder) {
     for (auto& each : publishers)
         each.DispatchCallbacks(kEvent);
     EXPECT_EQ(heard, ".");
+}
+
+struct Plain : QORBaseUnknown {};
+/// Its subscriber part lies after another QORBaseUnknown, through which it may be named.
+struct Composite : Plain, QOREventSubscriber {};
+
+TEST_F(Callbacks, EachPublisherOfAClassIsFoundThroughWhicheverBaseNamesIt) {
+    Composite first, second;
+    Plain third, fourth;
+    const std::vector<std::pair<QORBaseUnknown*, char>> publishers{{static_cast<Plain*>(&first), 'a'},
+                                                                   {static_cast<Plain*>(&second), 'b'},
+                                                                   {static_cast<QOREventSubscriber*>(&first), 'A'},
+                                                                   {&third, 'c'},
+                                                                   {&fourth, 'd'}};
+    for (const auto& [named, mark] : publishers)
+        listener.AddCallback(named, kEvent, [this, mark] { heard += mark; });
+
+    static_cast<QOREventSubscriber&>(first).GetCallbackManager()->DispatchCallbacks(kEvent);
+    static_cast<QOREventSubscriber&>(second).GetCallbackManager()->DispatchCallbacks(kEvent);
+    QORCallbacksOf(third).DispatchCallbacks(kEvent);
+    QORCallbacksOf(fourth).DispatchCallbacks(kEvent);
+    EXPECT_EQ(heard, "aAbcd");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "qor/QORExport.h"
@@ -11,8 +12,16 @@ struct _GUID {
     std::uint16_t Data3 = 0;
     std::uint8_t Data4[8] = {};
 
-    friend constexpr bool operator==(const _GUID&, const _GUID&) = default;
+    /// As two words: identifiers are compared on every query, and member by member the bytes go one at a time.
+    friend constexpr bool operator==(const _GUID& left, const _GUID& right) {
+        struct Words {
+            std::uint64_t first, second;
+        };
+        const auto a = std::bit_cast<Words>(left), b = std::bit_cast<Words>(right);
+        return ((a.first ^ b.first) | (a.second ^ b.second)) == 0;
+    }
 };
+static_assert(sizeof(_GUID) == 2 * sizeof(std::uint64_t), "an identifier has no padding");
 
 using IID = _GUID;
 
