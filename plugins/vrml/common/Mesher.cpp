@@ -55,29 +55,40 @@ QORMathVector AreaOf(const QORMathVectorf& a, const QORMathVectorf& b, const QOR
     return Cross(QORMathVector(b) - first, QORMathVector(c) - first);
 }
 
-/// Whether the normals at the corners of a triangle face against the way that they turn. From its least corner on, it
-/// comes out the same whichever corner a list starts from, and for normals as they are made or as they read back.
-bool FacesAgainst(std::array<QORMathVectorf, 3> points, std::array<QORMathVectorf, 3> normals) {
-    const auto key = [](const QORMathVectorf& point) { return std::tuple(point.x, point.y, point.z); };
-    const auto least = std::distance(points.begin(), std::ranges::min_element(points, {}, key));
+using Corners = std::array<QORMathVectorf, 3>;
+
+constexpr auto kByPosition = [](const QORMathVectorf& point) { return std::tuple(point.x, point.y, point.z); };
+
+/// How far the normals at the corners of a triangle face the way that they turn: below zero, against it. From its least
+/// corner on, it comes out the same whichever corner a list starts from, and for normals as they are made or as they
+/// read back.
+double Facing(Corners points, Corners normals) {
+    const auto least = std::distance(points.begin(), std::ranges::min_element(points, {}, kByPosition));
     std::ranges::rotate(points, points.begin() + least);
     std::ranges::rotate(normals, normals.begin() + least);
     QORMathVector outward = QORMathVector::Zero();
     for (const QORMathVectorf& normal : normals)
         outward += QORMathVector(Steady(normal));
-    return Dot(outward, AreaOf(points[0], points[1], points[2])) < 0;
+    return Dot(outward, AreaOf(points[0], points[1], points[2]));
+}
+
+/// Whether, from its least corner on, the next corner is the greater of the other two.
+bool RunsDown(Corners points) {
+    std::ranges::rotate(points, std::ranges::min_element(points, {}, kByPosition));
+    return kByPosition(points[1]) > kByPosition(points[2]);
 }
 
 /// Readers take the word of a face's normals for which side is outside. The builder gives each triangle the normals of
 /// its polygon and its neighbours, which a triangle of a face that is not flat, or at a wide crease, may turn against:
 /// it would be dark from either side, and come back turned once written. So it turns the way that its normals face.
 /// A corner whose normal came out as nothing, since the area of its triangles vanished in floats or they face both
-/// ways, takes theirs, or else that of the first, which a reader would not pass over. `triangles` holds offsets into
-/// the arrays; answers whether anything changed.
+/// ways, takes theirs, or else that of the first, which a reader would not pass over. Where the normals cannot tell, as
+/// for a triangle without area, its corners run up from the least, whatever order the builder gave them. `triangles`
+/// holds offsets into the arrays; answers whether anything changed.
 bool TurnToNormals(std::span<const float> vertices, std::span<float> normals, std::span<int> triangles) {
     const auto at = [](std::span<const float> triples, int offset) { return QORMathVectorf(&triples[offset]); };
     const auto isUsable = [&](int offset) { return at(normals, offset).IsFinite() && !at(normals, offset).IsZero(); };
-    /// The sum of the areas about a corner, and the area of its first triangle.
+    // The sum of the areas about a corner, and the area of its first triangle.
     std::map<int, std::pair<QORMathVector, QORMathVector>> missing;
     for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
         const std::span corners = triangles.subspan(first, 3);
@@ -99,7 +110,8 @@ bool TurnToNormals(std::span<const float> vertices, std::span<float> normals, st
         const auto all = [&](std::span<const float> triples) {
             return std::array{at(triples, corners[0]), at(triples, corners[1]), at(triples, corners[2])};
         };
-        if (FacesAgainst(all(vertices), all(normals))) {
+        const double facing = Facing(all(vertices), all(normals));
+        if (facing < 0 || (facing == 0 && RunsDown(all(vertices)))) {
             std::swap(corners[1], corners[2]);
             turned = true;
         }
@@ -273,7 +285,7 @@ bool Mesher::RunsBackwards(const IndexedSet& set, const Run& face) const {
     if (outward.IsZero())
         return set.isClockwise;
     if (face.size == 3)
-        return FacesAgainst({pointAt(0), pointAt(1), pointAt(2)}, {normals[0], normals[1], normals[2]});
+        return Facing({pointAt(0), pointAt(1), pointAt(2)}, {normals[0], normals[1], normals[2]}) < 0;
     return Dot(outward, area) < 0;
 }
 
