@@ -202,10 +202,11 @@ private:
     bool Read(std::string_view bytes) override { return Show(ReadScene(bytes).get()); }
 };
 
-/// Whether the round trip keeps all that a scene shows, and the export of an export is the export. Not yet: a triangle
-/// of a face that is not flat may come back turned the other way, and the viewpoints of an export follow a bounding
-/// sphere that the scene read back from it may not share (the findings of these targets show both). Until then the
-/// round trip is only made, and not compared.
+/// Whether the round trip keeps all that a scene shows, and the export of an export is the export. Not yet, at the
+/// edges of what floats hold: a mesh whose coordinates reach the end of a float's precision may be written again with
+/// normals that differ in their last digits; a solid far beyond the range of a float comes back elsewhere; and the
+/// rounding of a placement that is not written whole may move what lies far off. These targets find such inputs within
+/// seconds, so until then the round trip is only made, and not compared.
 constexpr bool kWritersAreFaithful = false;
 
 /// A scene that is read, written and read again shows the same, and is then written the same.

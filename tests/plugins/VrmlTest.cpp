@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -41,10 +42,22 @@ struct Census : QORRepRender {
         vertices += shape.vertices.size() / 3;
         for (std::size_t first = 0; first < shape.vertices.size(); first += 3)
             box += GetWorldMatrix() * QORMathPointf(&shape.vertices[first]);
+        for (std::size_t first = 0; first + 3 <= shape.triangles.size(); first += 3) {
+            std::array<std::array<float, 3>, 3> corners;
+            for (int corner = 0; corner < 3; ++corner) {
+                const QORMathPointf point =
+                    GetWorldMatrix() * QORMathPointf(&shape.vertices[3 * shape.triangles[first + corner]]);
+                corners[corner] = {point.x, point.y, point.z};
+            }
+            std::ranges::rotate(corners, std::ranges::min_element(corners));
+            turns.insert(corners);
+        }
     }
 
     /// Triangles and segments, by colour.
     std::map<unsigned, std::pair<std::size_t, std::size_t>> counts;
+    /// The corners of each triangle in the order in which it turns, from the least on.
+    std::multiset<std::array<std::array<float, 3>, 3>> turns;
     std::set<const QORGraphicPrimitive*> primitives;
     std::size_t vertices = 0;
     QOR3DBoundingBox box;
@@ -164,6 +177,63 @@ TEST_P(EitherVrml, WritingWhatWasReadGivesTheSameBytesFromTheSecondTimeOn) {
     EXPECT_EQ(Write(Read(second)), second);
 }
 
+// Readers take a face's normals for which side is outside, and the triangles of a face that is not flat may turn
+// against the normals that they get.
+TEST_P(EitherVrml, EveryTriangleKeepsItsTurnThroughWriting) {
+    const std::string folded[] = {
+        kHeader1 + "Coordinate3 { point [ 0 0 0, 2 0 0, 1 1 1, 2 2 0, 0 2 0 ] }" +
+            "ShapeHints { creaseAngle -1 vertexOrdering CLOCKWISE } IndexedFaceSet { coordIndex [ 1 2 3 4 -1 0 1 3 4 ] "
+            "}",
+        kHeader2 +
+            "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 65536 0 0, 2 0 0, 1 1 1, 2 2 0, 0 2 0 ] }" +
+            "coordIndex [ 0 1 2 3 4 -1 0 1 3 4 ] creaseAngle 1 ccw FALSE } }",
+    };
+    for (const std::string& text : folded) {
+        QOR3DRep* const scene = Read(text);
+        ASSERT_TRUE(scene) << text;
+        EXPECT_EQ(Count(Read(Write(scene))).turns, Count(scene).turns) << text;
+    }
+}
+
+// The views of a file are taken around what it shows, as it is read: not around coarser levels of detail, which it
+// leaves out, nor placements before they are rounded.
+TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
+    const std::string scenes[] = {
+        kHeader1 +
+            "DEF A Separator { Cube { width 3 } } LOD { range 9 USE A Group { Scale { scaleFactor 1 2 3 } USE A } }",
+        kHeader1 + "Switch { whichChild -3 Transform { rotation 0 0 1 2 center 1 0 0 } Cone { height 3 } }",
+        kHeader2 + "DEF A Shape { geometry Box { size 1 2 3 } } LOD { range 9 level [ USE A Transform { scale 1 2 3" +
+            " rotation 0 0 1 2 translation 4 0 0 scaleOrientation 1 0 0 1 children USE A } ] }",
+        // Colours of the vertices, the first of which changes with their order
+        kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 1e-20 0 0, 2 0 0, 0 2 0 ] }" +
+            " coordIndex [ 0 1 2 ] color Color { color [ 0 0 0, 0 1 0 ] } colorIndex [ 0 1 1 ] normal Normal { vector "
+            "0 0 1 } } }",
+        // Triangles whose area vanishes in floats, or whose normals cancel out
+        kHeader1 + "Coordinate3 { point [ 0 0 0, 2 0 0, -1 1 1, 2 2 0, 0 4294967296 0 ] }" +
+            "ShapeHints { creaseAngle 1 vertexOrdering CLOCKWISE } IndexedFaceSet { coordIndex [ 1 2 3 4 -1 0 3 4 ] }",
+        kHeader1 + "Coordinate3 { point [ 0 0 0, 2 0 0, -1 1 1, 2 2 0, 0 2 0 ] }" +
+            "ShapeHints { creaseAngle 1e999 vertexOrdering CLOCKWISE } IndexedFaceSet { coordIndex [ 4 3 4 0 0 1 0 4 ] "
+            "}",
+        kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ -2147483648 0 0, 2 1e-45 0, 1 -1 1," +
+            " 2 2 0, 0 2 0 ] } coordIndex [ 0 1 2 3 4 -1 0 1 3 4 ] creaseAngle 3e38 ccw FALSE } }",
+        // A triangle without area, whose turn no normal tells
+        kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 65536 0 0, 0 0 0, 1 1 1, 2 2 0," +
+            " -1 0 0 ] } coordIndex [ 0 1 2 3 4 -1 0 1 3 4 ] creaseAngle 1 ccw FALSE } }",
+    };
+    for (const std::string& text : scenes) {
+        const std::string written = Write(Read(text));
+        EXPECT_EQ(Write(Read(written)), written) << text;
+    }
+}
+
+// A product of placements would be rounded, which moves what lies far off. The first version writes a matrix whole.
+TEST_F(Vrml, NestedPlacementsAreWrittenAsTheyAre) {
+    QORSetVrmlExportVersion(1);
+    QOR3DRep* const far =
+        Read(kHeader1 + "Transform { rotation -3 0 1 2 center 1 0 0 } Cone { parts BOTTOM height 415030 }");
+    EXPECT_EQ(Count(Read(Write(far))).box, Count(far).box);
+}
+
 TEST_P(EitherVrml, APlacementBeyondTheRangeOfAFloatIsWrittenOrRefused) {
     QORSetVrmlImportUnit(QORVrmlMillimetre);
     QOR3DRep* const huge = Read(kHeader2 + "Shape { geometry Box { size 1e19 1e19 1e19 } }");
@@ -173,10 +243,15 @@ TEST_P(EitherVrml, APlacementBeyondTheRangeOfAFloatIsWrittenOrRefused) {
     EXPECT_EQ(Count(Read(Write(huge))).box.max.x, half);
 
     QORRep* endless = stage.Keep(Placed(NewBox(kRed), QOR4x4Matrix::Scaling(INFINITY, 1, 1)));
+    // A reader would make normals that are not numbers of it.
+    QORRep* vast = Read(kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 3e38 0 0, 2 0 0," +
+                        " 1 1 1 ] } coordIndex [ 0 1 2 ] } }");
     const ErrorCapture reported;
     EXPECT_EQ(QORWriteVrml(&endless, 1, nullptr, (folder / "endless.wrl").c_str()), 0);
+    EXPECT_EQ(QORWriteVrml(&vast, 1, nullptr, (folder / "vast.wrl").c_str()), 0);
     EXPECT_THAT(reported.Messages(),
-                ElementsAre(HasSubstr("endless.wrl: a placement is beyond the range of a float.")));
+                ElementsAre(HasSubstr("endless.wrl: a placement is beyond the range of a float."),
+                            HasSubstr("vast.wrl: a face is too large for its normals to be worked out.")));
 }
 
 TEST_P(EitherVrml, TheSettingsSayWhatIsWritten) {

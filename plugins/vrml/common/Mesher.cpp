@@ -1,11 +1,16 @@
 #include "plugins/vrml/common/Mesher.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <map>
 #include <set>
+#include <span>
+#include <tuple>
 #include <unordered_map>
 
+#include "qor/maths/QORMathVector.h"
 #include "qor/scene/QOR3DLineGP.h"
 #include "qor/scene/QOR3DMarkerGP.h"
 #include "qor/scene/QORSurfacicRep.h"
@@ -44,6 +49,93 @@ bool PaintsVertices(const IndexedSet& set, const std::vector<Run>& faces) {
     return false;
 }
 
+/// Twice the area of a triangle, about the axis around which its corners turn, worked out in doubles.
+QORMathVector AreaOf(const QORMathVectorf& a, const QORMathVectorf& b, const QORMathVectorf& c) {
+    const QORMathVector first(a);
+    return Cross(QORMathVector(b) - first, QORMathVector(c) - first);
+}
+
+using Corners = std::array<QORMathVectorf, 3>;
+
+constexpr auto kByPosition = [](const QORMathVectorf& point) { return std::tuple(point.x, point.y, point.z); };
+
+/// How far the normals at the corners of a triangle face the way that they turn: below zero, against it. From its least
+/// corner on, it comes out the same whichever corner a list starts from, and for normals as they are made or as they
+/// read back.
+double Facing(Corners points, Corners normals) {
+    const auto least = std::distance(points.begin(), std::ranges::min_element(points, {}, kByPosition));
+    std::ranges::rotate(points, points.begin() + least);
+    std::ranges::rotate(normals, normals.begin() + least);
+    QORMathVector outward = QORMathVector::Zero();
+    for (const QORMathVectorf& normal : normals)
+        outward += QORMathVector(Steady(normal));
+    return Dot(outward, AreaOf(points[0], points[1], points[2]));
+}
+
+/// Whether, from its least corner on, the next corner is the greater of the other two.
+bool RunsDown(Corners points) {
+    std::ranges::rotate(points, std::ranges::min_element(points, {}, kByPosition));
+    return kByPosition(points[1]) > kByPosition(points[2]);
+}
+
+/// Readers take the word of a face's normals for which side is outside. The builder gives each triangle the normals of
+/// its polygon and its neighbours, which a triangle of a face that is not flat, or at a wide crease, may turn against:
+/// it would be dark from either side, and come back turned once written. So it turns the way that its normals face.
+/// A corner whose normal came out as nothing, since the area of its triangles vanished in floats or they face both
+/// ways, takes theirs, or else that of the first, which a reader would not pass over. Where the normals cannot tell, as
+/// for a triangle without area, its corners run up from the least, whatever order the builder gave them. `triangles`
+/// holds offsets into the arrays; answers whether anything changed.
+bool TurnToNormals(std::span<const float> vertices, std::span<float> normals, std::span<int> triangles) {
+    const auto at = [](std::span<const float> triples, int offset) { return QORMathVectorf(&triples[offset]); };
+    const auto isUsable = [&](int offset) { return at(normals, offset).IsFinite() && !at(normals, offset).IsZero(); };
+    // The sum of the areas about a corner, and the area of its first triangle.
+    std::map<int, std::pair<QORMathVector, QORMathVector>> missing;
+    for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
+        const std::span corners = triangles.subspan(first, 3);
+        const QORMathVector area = AreaOf(at(vertices, corners[0]), at(vertices, corners[1]), at(vertices, corners[2]));
+        for (const int corner : corners) {
+            if (!isUsable(corner))
+                missing.try_emplace(corner, QORMathVector::Zero(), area).first->second.first += area;
+        }
+    }
+    for (const auto& [corner, areas] : missing) {
+        const auto& [sum, firstArea] = areas;
+        const QORMathVectorf normal((sum.IsZero() ? firstArea : sum).Normalized());
+        std::copy_n(&normal.x, 3, &normals[corner]);
+    }
+
+    bool turned = false;
+    for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
+        const std::span corners = triangles.subspan(first, 3);
+        const auto all = [&](std::span<const float> triples) {
+            return std::array{at(triples, corners[0]), at(triples, corners[1]), at(triples, corners[2])};
+        };
+        const double facing = Facing(all(vertices), all(normals));
+        if (facing < 0 || (facing == 0 && RunsDown(all(vertices)))) {
+            std::swap(corners[1], corners[2]);
+            turned = true;
+        }
+    }
+    return turned || !missing.empty();
+}
+
+QORRef<QORGraphicPrimitive> MakePlainFace(const std::vector<float>& vertices, const std::vector<float>& normals,
+                                          const std::vector<int>& triangles, const float* colors) {
+    const int floats = static_cast<int>(vertices.size()), count = static_cast<int>(triangles.size() / 3);
+    return QORMake<QOR3DFaceGP>(vertices.data(), floats, normals.data(), floats, triangles.data(), count, nullptr, 0,
+                                nullptr, nullptr, 0, nullptr, nullptr, 3, QOR3DFaceGP::kPlainArrays, colors);
+}
+
+/// The builder's face, or else a copy of it whose triangles face their normals.
+QORRef<QORGraphicPrimitive> FacingItsNormals(QOR3DFaceGP* face) {
+    QORTessellation shape = face->Tessellate();
+    std::vector<int> triangles(shape.triangles.size());
+    std::ranges::transform(shape.triangles, triangles.begin(), [](std::uint32_t vertex) { return 3 * int(vertex); });
+    if (shape.normals.size() != shape.vertices.size() || !TurnToNormals(shape.vertices, shape.normals, triangles))
+        return QORRef<QORGraphicPrimitive>(face);
+    return MakePlainFace(shape.vertices, shape.normals, triangles, nullptr);
+}
+
 /// The coordinates of lines or points, for one primitive of each colour.
 class CoordinatesByColor {
 public:
@@ -69,6 +161,13 @@ private:
 };
 
 }  // namespace
+
+QORMathVectorf Steady(QORMathVectorf normal) {
+    constexpr int kMostRounds = 4;
+    for (int round = 0; round < kMostRounds && normal.Normalized() != normal; ++round)
+        normal = normal.Normalized();
+    return normal;
+}
 
 int& Mesher::Renumbering::operator[](int index) {
     if (index >= std::ssize(m_numbers))
@@ -130,8 +229,8 @@ Geometry Mesher::MakeFaces(const IndexedSet& set) {
         geometry.elements.push_back(MakePaintedFace());
     for (int index = 0; !paints && index < built->GeomNumberOfFaces(); ++index) {
         const QORRgba color = QORRgba::FromWord(built->GeomFaceAttribut(index)->GetColorRGBA());
-        geometry.elements.push_back({QORRef<QORGraphicPrimitive>(built->GeomFace(index)),
-                                     set.HasColors() ? std::optional(color) : std::nullopt});
+        geometry.elements.push_back(
+            {FacingItsNormals(built->GeomFace(index)), set.HasColors() ? std::optional(color) : std::nullopt});
     }
     return geometry;
 }
@@ -170,16 +269,24 @@ void Mesher::GatherCorners(const IndexedSet& set, const Run& face) {
 }
 
 /// Where a face has normals they say which side is outside, since files often give no winding or a wrong one.
+/// A triangle is judged as the reader judges the triangles that it makes, so that one that it wrote reads back the
+/// same.
 bool Mesher::RunsBackwards(const IndexedSet& set, const Run& face) const {
     const auto pointAt = [&](int corner) { return PointAt(set, face, corner); };
-    QORMathVectorf outward = QORMathVectorf::Zero(), area = QORMathVectorf::Zero();
+    std::vector<QORMathVectorf> normals;
+    QORMathVector outward = QORMathVector::Zero(), area = QORMathVector::Zero();
     for (int corner = 0; corner < face.size && set.normals.GetCount() > 0; ++corner) {
-        if (const std::optional<int> normal = set.normals.IndexAt(face, corner))
-            outward += TripleAt(set.normals.values, *normal);
+        const std::optional<int> normal = set.normals.IndexAt(face, corner);
+        normals.push_back(normal ? TripleAt(set.normals.values, *normal) : QORMathVectorf::Zero());
+        outward += QORMathVector(normals.back());
         if (corner >= 2)
-            area += Cross(pointAt(corner - 1) - pointAt(0), pointAt(corner) - pointAt(0));
+            area += AreaOf(pointAt(0), pointAt(corner - 1), pointAt(corner));
     }
-    return outward.IsZero() ? set.isClockwise : Dot(outward, area) < 0;
+    if (outward.IsZero())
+        return set.isClockwise;
+    if (face.size == 3)
+        return Facing({pointAt(0), pointAt(1), pointAt(2)}, {normals[0], normals[1], normals[2]}) < 0;
+    return Dot(outward, area) < 0;
 }
 
 void Mesher::AddPolygon(QORRgba color) {
@@ -231,10 +338,8 @@ Geometry::Element Mesher::MakePaintedFace() const {
         normals.insert(normals.end(), record + 3, record + 6);
         colors.insert(colors.end(), {color.r / 255.f, color.g / 255.f, color.b / 255.f});
     }
-    const int floats = static_cast<int>(vertices.size());
-    return {QORMake<QOR3DFaceGP>(vertices.data(), floats, normals.data(), floats, triangles.data(), count, nullptr, 0,
-                                 nullptr, nullptr, 0, nullptr, nullptr, 3, QOR3DFaceGP::kPlainArrays, colors.data()),
-            m_cornerColors.front()};
+    TurnToNormals(vertices, normals, triangles);
+    return {MakePlainFace(vertices, normals, triangles, colors.data()), m_cornerColors.front()};
 }
 
 // Lines and points

@@ -25,6 +25,10 @@ struct Geometry {
     std::size_t size = 0;
 };
 
+/// Readers normalise the normals that they are given, and one that is nearly of unit length may change a little on the
+/// way. This one, which normalising leaves as it is, reads back the same.
+QORMathVectorf Steady(QORMathVectorf normal);
+
 /// Makes primitives from indexed sets. Throws `Error` for a point that does not exist.
 class Mesher {
 public:

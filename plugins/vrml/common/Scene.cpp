@@ -10,7 +10,9 @@
 #include <utility>
 
 #include "plugins/vrml/common/Files.h"
+#include "plugins/vrml/common/Mesher.h"
 #include "plugins/vrml/common/Node.h"
+#include "qor/maths/QOR3DBoundingSphere.h"
 #include "qor/maths/QORMathConstants.h"
 #include "qor/reps/QORVrmlSettings.h"
 #include "qor/reps/QORVrmlViews.h"
@@ -30,24 +32,28 @@ constexpr float kToMetres = 1 / kMillimetresPerMetre;
 
 constexpr const char* kPointOutOfRange = "a shape has a point beyond the range of a float";
 
-/// A file could not hold it, and leaving it out would lose it without a word.
+/// Farther off, in the coordinates of its own shape, a triangle may have an area beyond the range of a float, from
+/// which a reader would work out normals that are not numbers.
+constexpr float kFarthestCorner = 1e18f;
+
+/// A file could not hold it, and leaving it out would lose it without a word. A reader would show a face whose normals
+/// it cannot work out, and write it again, in ways of its own.
 void RequireBounded(const QORTessellation& shape) {
     for (const auto indices : {&QORTessellation::triangles, &QORTessellation::segments}) {
         for (const std::uint32_t vertex : shape.*indices) {
-            if (!QORMathPointf(&shape.vertices[3 * vertex]).IsFinite())
+            const QORMathPointf point(&shape.vertices[3 * vertex]);
+            if (!point.IsFinite())
                 throw std::runtime_error(kPointOutOfRange);
+            if (indices == &QORTessellation::triangles &&
+                std::max({std::abs(point.x), std::abs(point.y), std::abs(point.z)}) > kFarthestCorner)
+                throw std::runtime_error("a face is too large for its normals to be worked out");
         }
     }
 }
 
-/// Readers normalise the normals that they are given, and one that is nearly of unit length may change a little on the
-/// way. Written as one that normalising leaves as it is, it reads back the same.
 void MakeSteady(std::vector<float>& normals) {
-    constexpr int kMostRounds = 4;
     for (std::size_t first = 0; first + 3 <= normals.size(); first += 3) {
-        QORMathVectorf normal(&normals[first]);
-        for (int round = 0; round < kMostRounds && normal.Normalized() != normal; ++round)
-            normal = normal.Normalized();
+        const QORMathVectorf normal = Steady(QORMathVectorf(&normals[first]));
         std::copy_n(&normal.x, 3, &normals[first]);
     }
 }
@@ -279,14 +285,15 @@ private:
     QORRgba m_runColor;
 };
 
-/// `target` and `distance` are in millimetres.
+/// `target` and `distance` become metres through `toMetres`.
 Scene::View MakeView(const char* name, const QORMathPointf& target, const QORMathDirectionf& sight,
-                     const QORMathVectorf& up, float distance, float angle) {
-    Scene::View view{name, (target.AsVector() - sight * distance) * kToMetres, {}, distance * kToMetres, angle};
+                     const QORMathVectorf& up, float distance, float angle, float toMetres) {
+    Scene::View view{name, (target.AsVector() - sight * distance) * toMetres, {}, distance * toMetres, angle};
     QORVrmlConvertCameraModel(sight, up, view.orientation.data());
     return view;
 }
 
+/// `sphere` is in metres.
 void AddNamedViews(std::vector<Scene::View>& views, const QOR3DBoundingSphere& sphere) {
     constexpr std::array<const char*, QORVrmlViewCount> kNames{"Isometric", "Front", "Back",  "Left",
                                                                "Right",     "Top",   "Bottom"};
@@ -297,8 +304,15 @@ void AddNamedViews(std::vector<Scene::View>& views, const QOR3DBoundingSphere& s
     const float distance = sphere.GetRadius() / std::sin(kAngle / 2);
     for (int view = 0; view < QORVrmlViewCount; ++view) {
         const auto& [sight, up] = directions[view];
-        views.push_back(MakeView(kNames[view], sphere.GetCenter(), sight.Normalized(), up, distance, kAngle));
+        views.push_back(MakeView(kNames[view], sphere.GetCenter(), sight.Normalized(), up, distance, kAngle, 1));
     }
+}
+
+QOR3DBoundingBox BoundsOf(const QORTessellation& shape) {
+    QOR3DBoundingBox box;
+    for (std::size_t first = 0; first + 3 <= shape.vertices.size(); first += 3)
+        box += QORMathPointf(&shape.vertices[first]);
+    return box;
 }
 
 QORRgba GetBackground() {
@@ -318,13 +332,45 @@ Scene::Item Scene::Flatten(int& index) const {
             item = items[only];
             continue;
         }
+        // A product is rounded, and would move what lies far off: only matrices that undo each other are joined.
         const QOR4x4Matrix product = items[only].matrix * item.matrix;
-        if (items[only].uses != 1 || items[only].mesh != kNone || !IsFinite(product))
+        if (items[only].uses != 1 || items[only].mesh != kNone || !product.IsIdentity())
             break;
         item.matrix = product;
         item.children = items[only].children;
     }
     return item;
+}
+
+std::vector<Scene::View> Scene::GetViews(AsRead asRead) const {
+    std::vector<View> all = views;
+    AddNamedViews(all, QOR3DBoundingSphere(GetBounds(asRead)));
+    return all;
+}
+
+/// Goes through the items as they are written, each use of one in its place.
+QOR3DBoundingBox Scene::GetBounds(AsRead asRead) const {
+    std::vector<QOR3DBoundingBox> meshBounds(meshes.size());
+    std::ranges::transform(meshes, meshBounds.begin(), [](const Mesh& mesh) { return BoundsOf(mesh.shape); });
+    std::unordered_map<int, QOR4x4Matrix> placements;
+    QOR3DBoundingBox bounds;
+    const auto add = [&](const auto& self, int index, const QOR4x4Matrix& outer) -> void {
+        const Item item = Flatten(index);
+        QOR4x4Matrix world = outer;
+        if (!item.matrix.IsIdentity()) {
+            const auto [placement, isNew] = placements.try_emplace(index);
+            if (isNew)
+                placement->second = asRead(item.matrix);
+            world = placement->second * outer;
+        }
+        if (item.mesh != kNone)
+            bounds += QOR3DBoundingBox(meshBounds[item.mesh]) *= world;
+        for (const int child : item.children)
+            self(self, child, world);
+    };
+    if (root != kNone)
+        add(add, root, {});
+    return bounds;
 }
 
 Scene Capture(std::span<QORRep* const> reps, QOR3DViewer* viewer) {
@@ -333,24 +379,20 @@ Scene Capture(std::span<QORRep* const> reps, QOR3DViewer* viewer) {
     QOR3DViewpoint& camera = viewer ? viewer->GetMain3DViewpoint() : plainCamera;
 
     Scene scene;
-    QOR3DBoundingSphere sphere;
     CaptureRender render(viewer ? viewer->GetSupport() : plainSupport, scene);
     render.BeginDraw(camera);
     for (QORRep* rep : reps) {
-        if (!rep)
-            continue;
-        rep->Draw(render);
-        if (const QOR3DBoundingSphere own = rep->GetVisibleSphere(camera.IsShowSpace()); own.IsProper())
-            sphere += own;
+        if (rep)
+            rep->Draw(render);
     }
     render.EndDraw(camera);
     scene.root = render.Finish();
 
     if (viewer) {
         scene.views.push_back(MakeView("Main", camera.GetTarget(), camera.GetSightDirection(), camera.GetUpDirection(),
-                                       camera.GetFocusDistance(), float(2 * camera.GetAngle() * QORDegreeToRadian)));
+                                       camera.GetFocusDistance(), float(2 * camera.GetAngle() * QORDegreeToRadian),
+                                       kToMetres));
     }
-    AddNamedViews(scene.views, sphere);
     scene.background = GetBackground();
     return scene;
 }

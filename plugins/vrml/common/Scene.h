@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qor/maths/QOR3DBoundingBox.h"
 #include "qor/maths/QOR4x4Matrix.h"
 #include "qor/scene/QORGraphicPrimitive.h"
 #include "qor/scene/QORRgba.h"
@@ -42,17 +43,29 @@ struct Scene {
         float angle;
     };
 
-    /// The item, with the matrices of the groups that it alone holds multiplied into its own. `index` becomes that of
-    /// its only child when the item neither moves it nor is used elsewhere, so that each reading and writing of a file
-    /// adds no level.
+    /// The matrix that a reader makes of a matrix as a version writes it.
+    using AsRead = QOR4x4Matrix (*)(const QOR4x4Matrix&);
+
+    /// The item, with the groups that it alone holds taken into it where their matrices undo its own. `index` becomes
+    /// that of its only child when the item neither moves it nor is used elsewhere, so that each reading and writing of
+    /// a file adds no level.
     Item Flatten(int& index) const;
+    /// The viewer's view, then the named views around what the file shows once it is read. What the reps hold but the
+    /// file leaves out, such as coarser levels of detail, does not count, so a file that is read and written again
+    /// keeps its views.
+    std::vector<View> GetViews(AsRead asRead) const;
 
     std::vector<Mesh> meshes;
     std::vector<Item> items;
     /// The item that holds everything and turns it into metres; none in an empty scene.
     int root = kNone;
+    /// The viewer's, if any.
     std::vector<View> views;
     QORRgba background;
+
+private:
+    /// In metres.
+    QOR3DBoundingBox GetBounds(AsRead asRead) const;
 };
 
 /// What the reps show, at their finest, as far as the settings want it written. Null reps are passed over.

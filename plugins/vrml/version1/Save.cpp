@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "plugins/vrml/common/Files.h"
 #include "plugins/vrml/common/Printer.h"
@@ -29,11 +30,13 @@ public:
 
 private:
     void WriteViews() {
-        if (m_scene.views.empty())
+        // A matrix is written whole, and reads back as it was.
+        const std::vector<Scene::View> views = m_scene.GetViews([](const QOR4x4Matrix& matrix) { return matrix; });
+        if (views.empty())
             return;
         Open("DEF Cameras Switch {");
         Line("whichChild 0");
-        for (const Scene::View& view : m_scene.views) {
+        for (const Scene::View& view : views) {
             Open(std::string("DEF ") + view.name + " PerspectiveCamera {");
             Field("position", view.position);
             Field("orientation", view.orientation);

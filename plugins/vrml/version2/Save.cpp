@@ -145,6 +145,11 @@ Placement SteadyPlacement(const QOR4x4Matrix& matrix) {
     return seen.back();
 }
 
+/// What a reader makes of the matrix as it is written.
+QOR4x4Matrix ReadPlacement(const QOR4x4Matrix& matrix) {
+    return Compose(SteadyPlacement(matrix));
+}
+
 class Writer : private Printer {
 public:
     explicit Writer(const Scene& scene) : Printer("#VRML V2.0 utf8"), m_scene(scene) {}
@@ -154,7 +159,7 @@ public:
         Open("Background {");
         Field("skyColor", ToVector(m_scene.background));
         Close();
-        for (const Scene::View& view : m_scene.views) {
+        for (const Scene::View& view : m_scene.GetViews(ReadPlacement)) {
             Open("Viewpoint {");
             Line(std::string("description \"") + view.name + '"');
             Field("position", view.position);
@@ -195,7 +200,11 @@ private:
         const auto& [shape, uses] = m_scene.meshes[item.mesh];
         Open("appearance Appearance {");
         Open("material Material {");
-        Material(item.color, shape);
+        // Colours of the vertices hide the diffuse one.
+        if (shape.colors.empty())
+            Material(item.color, shape);
+        else
+            Transparency(item.color);
         Close();
         Close();
 
