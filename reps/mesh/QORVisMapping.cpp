@@ -200,8 +200,10 @@ int QORVisMapping::AddNormal(const double* const xyz, int useMatrix) {
 int QORVisMapping::AddNormal(const float* const xyz, int useMatrix) {
     if (!xyz || _allocNormalList(1))
         return kNone;
-    const QORMathVectorf normal(xyz);
-    m_normals.push_back((useMatrix ? *GetCurrentMatrix() * normal : normal).Normalized());
+    const QORMathVectorf given(xyz);
+    const QORMathVectorf normal = useMatrix ? *GetCurrentMatrix() * given : given;
+    // A normal that is already of unit length is kept, so that what was written reads back the same.
+    m_normals.push_back(normal.IsUnit() ? normal : normal.Normalized());
     return LastIndex(m_normals);
 }
 

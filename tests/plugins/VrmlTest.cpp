@@ -216,6 +216,9 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
             "}",
         kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ -2147483648 0 0, 2 1e-45 0, 1 -1 1," +
             " 2 2 0, 0 2 0 ] } coordIndex [ 0 1 2 3 4 -1 0 1 3 4 ] creaseAngle 3e38 ccw FALSE } }",
+        // A normal whose smallest term moves by a few units in its last place each time that it is normalized
+        kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] }" +
+            " coordIndex [ 0 1 2 ] normal Normal { vector -0.72738767 0.00022811668 0.6862268 } } }",
         // A triangle without area, whose turn no normal tells
         kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 65536 0 0, 0 0 0, 1 1 1, 2 2 0," +
             " -1 0 0 ] } coordIndex [ 0 1 2 3 4 -1 0 1 3 4 ] creaseAngle 1 ccw FALSE } }",

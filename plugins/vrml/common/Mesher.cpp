@@ -163,10 +163,7 @@ private:
 }  // namespace
 
 QORMathVectorf Steady(QORMathVectorf normal) {
-    constexpr int kMostRounds = 4;
-    for (int round = 0; round < kMostRounds && normal.Normalized() != normal; ++round)
-        normal = normal.Normalized();
-    return normal;
+    return normal.IsUnit() ? normal : normal.Normalized();
 }
 
 int& Mesher::Renumbering::operator[](int index) {

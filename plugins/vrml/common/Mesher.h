@@ -25,8 +25,8 @@ struct Geometry {
     std::size_t size = 0;
 };
 
-/// Readers normalise the normals that they are given, and one that is nearly of unit length may change a little on the
-/// way. This one, which normalising leaves as it is, reads back the same.
+/// Readers keep a normal that they are given when it is of unit length, and normalise it otherwise. This one is of unit
+/// length, so it reads back the same.
 QORMathVectorf Steady(QORMathVectorf normal);
 
 /// Makes primitives from indexed sets. Throws `Error` for a point that does not exist.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <limits>
 
 /// What the float and double forms of the 3D points and vectors share. Use the named classes, not these.
 namespace qor {
@@ -43,6 +44,9 @@ struct BasicVector3D : Coordinates3D<T> {
     constexpr T SquareNorm() const { return x * x + y * y + z * z; }
     T Norm() const { return T(PreciseNorm()); }
     constexpr bool IsZero() const { return x == 0 && y == 0 && z == 0; }
+    /// Whether this is of unit length as far as T can tell. Normalizing such a vector again need not leave it as it
+    /// is: its larger terms may round back to themselves while its smallest moves in its last places, time after time.
+    bool IsUnit() const { return std::abs(PreciseNorm() - 1) <= 4 * std::numeric_limits<T>::epsilon(); }
 
     /// A zero vector stays zero.
     Vector Normalized() const {
