@@ -237,6 +237,20 @@ TEST_F(Vrml, NestedPlacementsAreWrittenAsTheyAre) {
     EXPECT_EQ(Count(Read(Write(far))).box, Count(far).box);
 }
 
+// The second version writes a turn and a scale, which are rounded: a small shape far from the origin of its placement
+// stays where it was all the same.
+TEST_F(Vrml, ATurnedPlacementKeepsWhatLiesFarOffInPlace) {
+    QORSetVrmlExportVersion(2);
+    QORSetVrmlImportUnit(QORVrmlMetre);
+    QOR3DRep* const far = Read(kHeader2 + "Transform { rotation 1 2 3 0.7 scale 1 2 3 scaleOrientation 0 1 1 0.3" +
+                               " children Shape { geometry IndexedFaceSet { coord Coordinate {" +
+                               " point [ 1e6 0 0, 1000001 0 0, 1e6 1 0 ] } coordIndex [ 0 1 2 ] } } }");
+    const QOR3DBoundingBox before = Count(far).box, after = Count(Read(Write(far))).box;
+    const double size = (before.max - before.min).Norm();
+    EXPECT_TRUE(Near(after.min, before.min, 1e-4 * size)) << (after.min - before.min).Norm() / size;
+    EXPECT_TRUE(Near(after.max, before.max, 1e-4 * size)) << (after.max - before.max).Norm() / size;
+}
+
 TEST_P(EitherVrml, APlacementBeyondTheRangeOfAFloatIsWrittenOrRefused) {
     QORSetVrmlImportUnit(QORVrmlMillimetre);
     QOR3DRep* const huge = Read(kHeader2 + "Shape { geometry Box { size 1e19 1e19 1e19 } }");
