@@ -187,6 +187,9 @@ TEST_P(EitherVrml, EveryTriangleKeepsItsTurnThroughWriting) {
         kHeader2 +
             "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 65536 0 0, 2 0 0, 1 1 1, 2 2 0, 0 2 0 ] }" +
             "coordIndex [ 0 1 2 3 4 -1 0 1 3 4 ] creaseAngle 1 ccw FALSE } }",
+        // A normal along the face, but for a term too small to be written
+        kHeader1 + "Coordinate3 { point [ 0 0 0, 2 0 0, 0 2 0 ] } Normal { vector -3e38 0 1 }" +
+            "NormalBinding { value PER_FACE } IndexedFaceSet { coordIndex [ 0 1 2 ] }",
     };
     for (const std::string& text : folded) {
         QOR3DRep* const scene = Read(text);

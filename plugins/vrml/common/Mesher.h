@@ -26,7 +26,9 @@ struct Geometry {
 };
 
 /// Readers normalise the normals that they are given, and one that is nearly of unit length may change a little on the
-/// way. This one, which normalising leaves as it is, reads back the same.
+/// way. This one, which normalising leaves as it is, reads back the same. A term below the least normal float says
+/// nothing, and is lost where a reader joins normals: it is zero here, both where a normal is written and where a
+/// triangle is judged by it, so that a triangle turns the same way when its normal is read back.
 QORMathVectorf Steady(QORMathVectorf normal);
 
 /// Makes primitives from indexed sets. Throws `Error` for a point that does not exist.

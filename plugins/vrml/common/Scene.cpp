@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -52,16 +51,9 @@ void RequireBounded(const QORTessellation& shape) {
     }
 }
 
-/// A term of a unit normal below the least normal float says nothing, and a reader that adds up the normals about a
-/// point loses it on the way: it is written as zero, which reads back the same.
 void MakeSteady(std::vector<float>& normals) {
     for (std::size_t first = 0; first + 3 <= normals.size(); first += 3) {
-        QORMathVectorf normal(&normals[first]);
-        for (int axis = 0; axis < 3; ++axis) {
-            if (std::abs(normal[axis]) < std::numeric_limits<float>::min())
-                normal[axis] = 0;
-        }
-        normal = Steady(normal);
+        const QORMathVectorf normal = Steady(QORMathVectorf(&normals[first]));
         std::copy_n(&normal.x, 3, &normals[first]);
     }
 }
