@@ -423,6 +423,9 @@ TEST_F(Vrml, ABadFileGivesNullAndOneMessageWithItsLine) {
         // 65,535 instances of a box, which would take seconds to draw, from 700 bytes.
         {kHeader2 + box + shortDoubling, "line 3: the scene repeats its nodes too often"},
         {kHeader1 + "DEF A Material {} " + doubling1, "line 2: the scene is too complex"},
+        // Far beyond the range of a float once metres become millimetres
+        {kHeader2 + "Shape {\ngeometry Cylinder { radius -3e38 } }", "line 3: a solid is beyond the range of a float"},
+        {kHeader1 + "Separator { Cube { depth 1e36 } }", "line 2: a solid is beyond the range of a float"},
         // What the grammar of the version does not allow
         {kHeader2 + "Shape { geometry IndexedFaceSet {\ncoordIndx [0 1 2 -1] coord Coordinate { point [0 0 0] } } }",
          "line 3: IndexedFaceSet has no field \"coordIndx\""},
