@@ -222,6 +222,11 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
         // A triangle without area, whose turn no normal tells
         kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 65536 0 0, 0 0 0, 1 1 1, 2 2 0," +
             " -1 0 0 ] } coordIndex [ 0 1 2 3 4 -1 0 1 3 4 ] creaseAngle 1 ccw FALSE } }",
+        // A normal whose large terms keep its length off 1, whatever its small one is
+        kHeader1 + "Coordinate3 { point [ -3 63556 0, 2 0 0, 1 1 1, 2 2 0, 0 2 0 ] }" +
+            "ShapeHints { creaseAngle 1e999 vertexOrdering CLOCKWISE }" +
+            "IndexedFaceSet { coordIndex [ 0 1 2 3 4 -1 0 1 3 4 1 1 2 0 0 0 2 0 ] }" +
+            "ShapeHints { creaseAngle 0 vertexOrdering CLOCKWISE } IndexedFaceSet { coordIndex [ 0 1 0 -1 4 0 0 ] }",
         // Coordinates at the end of a float's precision, whose normals come out with tiny terms
         kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 2147483647 0 0, 2 0 0, 1 1 1e-45," +
             " 65536 2 0, 0 2 0 ] } coordIndex [ 0 1 2 3 4 -1 0 1 3 4 ] creaseAngle 65536 ccw FALSE } }",

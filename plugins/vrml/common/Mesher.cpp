@@ -169,9 +169,24 @@ QORMathVectorf Steady(QORMathVectorf normal) {
         if (std::abs(normal[axis]) < std::numeric_limits<float>::min())
             normal[axis] = 0;
     }
-    constexpr int kMostRounds = 4;
-    for (int round = 0; round < kMostRounds && normal.Normalized() != normal; ++round)
-        normal = normal.Normalized();
+    constexpr int kMostRounds = 16;
+    for (int round = 0; round < kMostRounds; ++round) {
+        const QORMathVectorf unit = normal.Normalized();
+        if (unit == normal)
+            break;
+        normal = unit;
+        if (round == 0)
+            continue;
+        // Normalising moves only the small terms where the large ones keep the length off 1 for good: the largest
+        // takes a step towards it.
+        int largest = 0;
+        for (int axis = 1; axis < 3; ++axis) {
+            if (std::abs(normal[axis]) > std::abs(normal[largest]))
+                largest = axis;
+        }
+        const float away = std::copysign(2.f, normal[largest]);
+        normal[largest] = std::nextafter(normal[largest], QORMathVector(normal).Norm() > 1 ? 0.f : away);
+    }
     return normal;
 }
 
