@@ -431,6 +431,8 @@ TEST_F(Vrml, ABadFileGivesNullAndOneMessageWithItsLine) {
         // Far beyond the range of a float once metres become millimetres
         {kHeader2 + "Shape {\ngeometry Cylinder { radius -3e38 } }", "line 3: a solid is beyond the range of a float"},
         {kHeader1 + "Separator { Cube { depth 1e36 } }", "line 2: a solid is beyond the range of a float"},
+        {kHeader1 + "MatrixTransform { matrix 3e38 0 0 0 0 1 0 0 0 0 1 0 8 2 0 1 } Cube {}",
+         "line 2: a transformation is out of range"},
         // What the grammar of the version does not allow
         {kHeader2 + "Shape { geometry IndexedFaceSet {\ncoordIndx [0 1 2 -1] coord Coordinate { point [0 0 0] } } }",
          "line 3: IndexedFaceSet has no field \"coordIndx\""},

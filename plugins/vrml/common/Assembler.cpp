@@ -111,7 +111,8 @@ Piece Assembler::MakeGroup(std::span<const Piece> pieces, const QOR4x4Matrix& ma
         return {};
     if (count == 1 && matrix.IsIdentity())
         return *std::ranges::find_if(pieces, &Piece::rep);
-    if (!IsFinite(matrix))
+    // Once the file's unit becomes millimetres, too.
+    if (!IsFinite(matrix) || !IsFinite(matrix * QOR4x4Matrix::Scaling(m_scale, m_scale, m_scale)))
         budget.Fail("a transformation is out of range");
 
     auto* const bag = New<QOR3DBagRep>();
