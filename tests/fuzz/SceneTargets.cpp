@@ -202,11 +202,11 @@ private:
     bool Read(std::string_view bytes) override { return Show(ReadScene(bytes).get()); }
 };
 
-/// Whether the round trip keeps all that a scene shows, and the export of an export is the export. Not yet, at the
-/// edges of what floats hold: a mesh whose coordinates reach the end of a float's precision may be written again with
-/// normals that differ in their last digits; a solid far beyond the range of a float comes back elsewhere; and the
-/// rounding of a placement that is not written whole may move what lies far off. These targets find such inputs within
-/// seconds, so until then the round trip is only made, and not compared.
+/// Whether the round trip keeps all that a scene shows, and the export of an export is the export. Not yet: a face
+/// whose normals all but agree, though its triangles do not all face the same way, is read with the normals of its
+/// corners; once its triangles are written facing their normals it reads back flat, with a single normal of its own,
+/// and is written again with that one. These targets find such inputs within a minute, so until then the round trip is
+/// only made, and not compared.
 constexpr bool kWritersAreFaithful = false;
 
 /// A scene that is read, written and read again shows the same, and is then written the same.

@@ -187,6 +187,9 @@ TEST_P(EitherVrml, EveryTriangleKeepsItsTurnThroughWriting) {
         kHeader2 +
             "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 65536 0 0, 2 0 0, 1 1 1, 2 2 0, 0 2 0 ] }" +
             "coordIndex [ 0 1 2 3 4 -1 0 1 3 4 ] creaseAngle 1 ccw FALSE } }",
+        // A normal along the face, but for a term too small to be written
+        kHeader1 + "Coordinate3 { point [ 0 0 0, 2 0 0, 0 2 0 ] } Normal { vector -3e38 0 1 }" +
+            "NormalBinding { value PER_FACE } IndexedFaceSet { coordIndex [ 0 1 2 ] }",
     };
     for (const std::string& text : folded) {
         QOR3DRep* const scene = Read(text);
@@ -222,6 +225,14 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
         // A triangle without area, whose turn no normal tells
         kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 65536 0 0, 0 0 0, 1 1 1, 2 2 0," +
             " -1 0 0 ] } coordIndex [ 0 1 2 3 4 -1 0 1 3 4 ] creaseAngle 1 ccw FALSE } }",
+        // A normal whose large terms keep its length off 1, whatever its small one is
+        kHeader1 + "Coordinate3 { point [ -3 63556 0, 2 0 0, 1 1 1, 2 2 0, 0 2 0 ] }" +
+            "ShapeHints { creaseAngle 1e999 vertexOrdering CLOCKWISE }" +
+            "IndexedFaceSet { coordIndex [ 0 1 2 3 4 -1 0 1 3 4 1 1 2 0 0 0 2 0 ] }" +
+            "ShapeHints { creaseAngle 0 vertexOrdering CLOCKWISE } IndexedFaceSet { coordIndex [ 0 1 0 -1 4 0 0 ] }",
+        // Coordinates at the end of a float's precision, whose normals come out with tiny terms
+        kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 2147483647 0 0, 2 0 0, 1 1 1e-45," +
+            " 65536 2 0, 0 2 0 ] } coordIndex [ 0 1 2 3 4 -1 0 1 3 4 ] creaseAngle 65536 ccw FALSE } }",
     };
     for (const std::string& text : scenes) {
         const std::string written = Write(Read(text));
@@ -235,6 +246,20 @@ TEST_F(Vrml, NestedPlacementsAreWrittenAsTheyAre) {
     QOR3DRep* const far =
         Read(kHeader1 + "Transform { rotation -3 0 1 2 center 1 0 0 } Cone { parts BOTTOM height 415030 }");
     EXPECT_EQ(Count(Read(Write(far))).box, Count(far).box);
+}
+
+// The second version writes a turn and a scale, which are rounded: a small shape far from the origin of its placement
+// stays where it was all the same.
+TEST_F(Vrml, ATurnedPlacementKeepsWhatLiesFarOffInPlace) {
+    QORSetVrmlExportVersion(2);
+    QORSetVrmlImportUnit(QORVrmlMetre);
+    QOR3DRep* const far = Read(kHeader2 + "Transform { rotation 1 2 3 0.7 scale 1 2 3 scaleOrientation 0 1 1 0.3" +
+                               " children Shape { geometry IndexedFaceSet { coord Coordinate {" +
+                               " point [ 1e6 0 0, 1000001 0 0, 1e6 1 0 ] } coordIndex [ 0 1 2 ] } } }");
+    const QOR3DBoundingBox before = Count(far).box, after = Count(Read(Write(far))).box;
+    const double size = (before.max - before.min).Norm();
+    EXPECT_TRUE(Near(after.min, before.min, 1e-4 * size)) << (after.min - before.min).Norm() / size;
+    EXPECT_TRUE(Near(after.max, before.max, 1e-4 * size)) << (after.max - before.max).Norm() / size;
 }
 
 TEST_P(EitherVrml, APlacementBeyondTheRangeOfAFloatIsWrittenOrRefused) {
@@ -406,6 +431,11 @@ TEST_F(Vrml, ABadFileGivesNullAndOneMessageWithItsLine) {
         // 65,535 instances of a box, which would take seconds to draw, from 700 bytes.
         {kHeader2 + box + shortDoubling, "line 3: the scene repeats its nodes too often"},
         {kHeader1 + "DEF A Material {} " + doubling1, "line 2: the scene is too complex"},
+        // Far beyond the range of a float once metres become millimetres
+        {kHeader2 + "Shape {\ngeometry Cylinder { radius -3e38 } }", "line 3: a solid is beyond the range of a float"},
+        {kHeader1 + "Separator { Cube { depth 1e36 } }", "line 2: a solid is beyond the range of a float"},
+        {kHeader1 + "MatrixTransform { matrix 3e38 0 0 0 0 1 0 0 0 0 1 0 8 2 0 1 } Cube {}",
+         "line 2: a transformation is out of range"},
         // What the grammar of the version does not allow
         {kHeader2 + "Shape { geometry IndexedFaceSet {\ncoordIndx [0 1 2 -1] coord Coordinate { point [0 0 0] } } }",
          "line 3: IndexedFaceSet has no field \"coordIndx\""},

@@ -37,11 +37,12 @@ QORGraphicAttributeSet LookOf(const Geometry::Element& element, QORRgba shapeCol
 
 }  // namespace
 
-Assembler::Assembler(std::size_t fileSize)
+Assembler::Assembler(std::size_t fileSize, float scale)
     : budget(fileSize),
       mesher(budget),
       m_mostInstances(std::min(kInstanceAllowance + fileSize / kBytesPerInstance, kMostInstances)),
-      m_mostTriangles(std::min(kTriangleAllowance + fileSize * kTrianglesPerByte, kMostTriangles)) {}
+      m_mostTriangles(std::min(kTriangleAllowance + fileSize * kTrianglesPerByte, kMostTriangles)),
+      m_scale(scale) {}
 
 Assembler::~Assembler() {
     for (const QORWeak<QOR3DRep>& rep : m_reps) {
@@ -81,6 +82,9 @@ Piece Assembler::MakeShape(const Geometry& geometry, QORRgba color) {
 Piece Assembler::MakeSolid(const Solid& solid, const QORMathVectorf& halfSize, QORRgba color) {
     if (halfSize.IsZero())
         return {};
+    // In millimetres its corners would lie at no number, and where it is drawn no one could tell.
+    if (!(halfSize * m_scale).IsFinite())
+        budget.Fail("a solid is beyond the range of a float");
     if (!m_solids.contains(solid))
         m_solids[solid] = solid.Make(mesher);
     const auto scale = [&](int axis) { return std::max(std::abs(halfSize[axis]), (kThinnest * halfSize).Norm()); };
@@ -107,7 +111,8 @@ Piece Assembler::MakeGroup(std::span<const Piece> pieces, const QOR4x4Matrix& ma
         return {};
     if (count == 1 && matrix.IsIdentity())
         return *std::ranges::find_if(pieces, &Piece::rep);
-    if (!IsFinite(matrix))
+    // Once the file's unit becomes millimetres, too.
+    if (!IsFinite(matrix) || !IsFinite(matrix * QOR4x4Matrix::Scaling(m_scale, m_scale, m_scale)))
         budget.Fail("a transformation is out of range");
 
     auto* const bag = New<QOR3DBagRep>();
@@ -134,10 +139,10 @@ Piece Assembler::MakeLevels(std::span<const Piece> levels, Numbers distances) {
     return all;
 }
 
-QOR3DRep* Assembler::Finish(const Piece& scene, float scale) {
+QOR3DRep* Assembler::Finish(const Piece& scene) {
     auto* const root = new QOR3DBagRep;
-    if (scale != 1)
-        root->SetMatrix(QOR4x4Matrix::Scaling(scale, scale, scale));
+    if (m_scale != 1)
+        root->SetMatrix(QOR4x4Matrix::Scaling(m_scale, m_scale, m_scale));
     root->AddChild(scene.rep);
     return root;
 }

@@ -22,7 +22,8 @@ struct Piece {
 /// scene than a file of that size may show.
 class Assembler {
 public:
-    explicit Assembler(std::size_t fileSize);
+    /// `scale` turns the file's unit into millimetres.
+    Assembler(std::size_t fileSize, float scale);
     /// Destroys every rep that is not part of a finished scene.
     ~Assembler();
 
@@ -35,7 +36,7 @@ public:
     Piece MakeLevels(std::span<const Piece> levels, Numbers distances);
 
     /// The caller owns the result.
-    QOR3DRep* Finish(const Piece& scene, float scale);
+    QOR3DRep* Finish(const Piece& scene);
 
     Budget budget;
     Mesher mesher;
@@ -48,6 +49,7 @@ private:
     std::vector<QORWeak<QOR3DRep>> m_reps;
     std::map<Solid, Geometry> m_solids;
     std::size_t m_mostInstances, m_mostTriangles;
+    float m_scale;
 };
 
 }  // namespace qor::vrml

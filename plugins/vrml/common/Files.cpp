@@ -58,9 +58,9 @@ QOR3DRep* Load(const char* path, Piece (*translate)(const Node&, Assembler&)) {
         const std::string text = ReadText(name);
         Parser parser(text, BuiltInNodes());
         const Node& file = parser.Parse();
-        Assembler assembler(text.size());
+        Assembler assembler(text.size(), MillimetresPerUnit());
         const Piece scene = translate(file, assembler);
-        QOR3DRep* const rep = assembler.Finish(scene, MillimetresPerUnit());
+        QOR3DRep* const rep = assembler.Finish(scene);
         ReportPassedOver(name, parser.GetPassedOver(), !scene.rep);
         return rep;
     } catch (const std::exception& failure) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <span>
@@ -163,6 +165,10 @@ private:
 }  // namespace
 
 QORMathVectorf Steady(QORMathVectorf normal) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(normal[axis]) < std::numeric_limits<float>::min())
+            normal[axis] = 0;
+    }
     return normal.IsUnit() ? normal : normal.Normalized();
 }
 

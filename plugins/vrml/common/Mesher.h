@@ -26,7 +26,9 @@ struct Geometry {
 };
 
 /// Readers keep a normal that they are given when it is of unit length, and normalise it otherwise. This one is of unit
-/// length, so it reads back the same.
+/// length, so it reads back the same. A term below the least normal float says nothing, and is lost where a reader
+/// joins normals: it is zero here, both where a normal is written and where a triangle is judged by it, so that a
+/// triangle turns the same way when its normal is read back.
 QORMathVectorf Steady(QORMathVectorf normal);
 
 /// Makes primitives from indexed sets. Throws `Error` for a point that does not exist.

@@ -342,14 +342,14 @@ Scene::Item Scene::Flatten(int& index) const {
     return item;
 }
 
-std::vector<Scene::View> Scene::GetViews(AsRead asRead) const {
+std::vector<Scene::View> Scene::GetViews(const AsRead& asRead) const {
     std::vector<View> all = views;
     AddNamedViews(all, QOR3DBoundingSphere(GetBounds(asRead)));
     return all;
 }
 
 /// Goes through the items as they are written, each use of one in its place.
-QOR3DBoundingBox Scene::GetBounds(AsRead asRead) const {
+QOR3DBoundingBox Scene::GetBounds(const AsRead& asRead) const {
     std::vector<QOR3DBoundingBox> meshBounds(meshes.size());
     std::ranges::transform(meshes, meshBounds.begin(), [](const Mesh& mesh) { return BoundsOf(mesh.shape); });
     std::unordered_map<int, QOR4x4Matrix> placements;
@@ -360,7 +360,7 @@ QOR3DBoundingBox Scene::GetBounds(AsRead asRead) const {
         if (!item.matrix.IsIdentity()) {
             const auto [placement, isNew] = placements.try_emplace(index);
             if (isNew)
-                placement->second = asRead(item.matrix);
+                placement->second = asRead(index, item.matrix);
             world = placement->second * outer;
         }
         if (item.mesh != kNone)
@@ -371,6 +371,20 @@ QOR3DBoundingBox Scene::GetBounds(AsRead asRead) const {
     if (root != kNone)
         add(add, root, {});
     return bounds;
+}
+
+QOR3DBoundingBox Scene::GetContentBounds(int index, std::unordered_map<int, QOR3DBoundingBox>& known) const {
+    if (const auto found = known.find(index); found != known.end())
+        return found->second;
+    const Item item = Flatten(index);
+    QOR3DBoundingBox bounds;
+    if (item.mesh != kNone)
+        bounds += BoundsOf(meshes[item.mesh].shape);
+    for (int child : item.children) {
+        const QOR3DBoundingBox inner = GetContentBounds(child, known);
+        bounds += QOR3DBoundingBox(inner) *= Flatten(child).matrix;
+    }
+    return known[index] = bounds;
 }
 
 Scene Capture(std::span<QORRep* const> reps, QOR3DViewer* viewer) {

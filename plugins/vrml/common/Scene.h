@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "qor/maths/QOR3DBoundingBox.h"
@@ -43,8 +45,8 @@ struct Scene {
         float angle;
     };
 
-    /// The matrix that a reader makes of a matrix as a version writes it.
-    using AsRead = QOR4x4Matrix (*)(const QOR4x4Matrix&);
+    /// The matrix that a reader makes of the matrix of an item as a version writes it.
+    using AsRead = std::function<QOR4x4Matrix(int item, const QOR4x4Matrix&)>;
 
     /// The item, with the groups that it alone holds taken into it where their matrices undo its own. `index` becomes
     /// that of its only child when the item neither moves it nor is used elsewhere, so that each reading and writing of
@@ -53,7 +55,10 @@ struct Scene {
     /// The viewer's view, then the named views around what the file shows once it is read. What the reps hold but the
     /// file leaves out, such as coarser levels of detail, does not count, so a file that is read and written again
     /// keeps its views.
-    std::vector<View> GetViews(AsRead asRead) const;
+    std::vector<View> GetViews(const AsRead& asRead) const;
+    /// What the item holds, in its own coordinates, with the placements within it as they are. `known` keeps those
+    /// of the items already gone through, which may be used many times.
+    QOR3DBoundingBox GetContentBounds(int index, std::unordered_map<int, QOR3DBoundingBox>& known) const;
 
     std::vector<Mesh> meshes;
     std::vector<Item> items;
@@ -65,7 +70,7 @@ struct Scene {
 
 private:
     /// In metres.
-    QOR3DBoundingBox GetBounds(AsRead asRead) const;
+    QOR3DBoundingBox GetBounds(const AsRead& asRead) const;
 };
 
 /// What the reps show, at their finest, as far as the settings want it written. Null reps are passed over.

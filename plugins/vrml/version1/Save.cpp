@@ -31,7 +31,7 @@ public:
 private:
     void WriteViews() {
         // A matrix is written whole, and reads back as it was.
-        const std::vector<Scene::View> views = m_scene.GetViews([](const QOR4x4Matrix& matrix) { return matrix; });
+        const std::vector<Scene::View> views = m_scene.GetViews([](int, const QOR4x4Matrix& matrix) { return matrix; });
         if (views.empty())
             return;
         Open("DEF Cameras Switch {");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "plugins/vrml/common/Files.h"
@@ -145,9 +146,24 @@ Placement SteadyPlacement(const QOR4x4Matrix& matrix) {
     return seen.back();
 }
 
-/// What a reader makes of the matrix as it is written.
-QOR4x4Matrix ReadPlacement(const QOR4x4Matrix& matrix) {
-    return Compose(SteadyPlacement(matrix));
+/// The steady placement, moved so that it takes `anchor` where the matrix does: the rounding of a turn and a scale
+/// would move what lies far from the origin. A placement that reads back as it is written is not moved, so writing it
+/// again gives the same.
+Placement AnchoredPlacement(const QOR4x4Matrix& matrix, const QORMathPointf& anchor) {
+    Placement placement = SteadyPlacement(matrix);
+    const QORMathVectorf shift = matrix * anchor - Compose(placement) * anchor;
+    if (shift.IsZero() || !shift.IsFinite())
+        return placement;
+    const bool isMoved = !placement.empty() && placement.front().first == "translation";
+    const QORMathVectorf move =
+        (isMoved ? QORMathVectorf(placement.front().second.data()) : QORMathVectorf::Zero()) + shift;
+    if (!move.IsFinite())
+        return placement;
+    if (isMoved)
+        placement.erase(placement.begin());
+    if (!move.IsZero())
+        placement.insert(placement.begin(), {"translation", {move.x, move.y, move.z}});
+    return placement;
 }
 
 class Writer : private Printer {
@@ -159,7 +175,10 @@ public:
         Open("Background {");
         Field("skyColor", ToVector(m_scene.background));
         Close();
-        for (const Scene::View& view : m_scene.GetViews(ReadPlacement)) {
+        const auto asRead = [this](int index, const QOR4x4Matrix& matrix) {
+            return Compose(PlacementOf(index, matrix));
+        };
+        for (const Scene::View& view : m_scene.GetViews(asRead)) {
             Open("Viewpoint {");
             Line(std::string("description \"") + view.name + '"');
             Field("position", view.position);
@@ -182,7 +201,7 @@ private:
         if (isShape) {
             WriteShape(item);
         } else {
-            WritePlacement(item.matrix);
+            WritePlacement(index, item.matrix);
             Open("children [");
             for (const int child : item.children)
                 WriteItem(child);
@@ -191,8 +210,14 @@ private:
         Close();
     }
 
-    void WritePlacement(const QOR4x4Matrix& matrix) {
-        for (const auto& [name, numbers] : SteadyPlacement(matrix))
+    /// `index` is that of the item that the matrix places.
+    Placement PlacementOf(int index, const QOR4x4Matrix& matrix) {
+        const QOR3DBoundingBox content = m_scene.GetContentBounds(index, m_contents);
+        return AnchoredPlacement(matrix, content.IsEmpty() ? QORMathPointf() : content.GetCenter());
+    }
+
+    void WritePlacement(int index, const QOR4x4Matrix& matrix) {
+        for (const auto& [name, numbers] : PlacementOf(index, matrix))
             Field(name, numbers);
     }
 
@@ -222,6 +247,7 @@ private:
     }
 
     const Scene& m_scene;
+    std::unordered_map<int, QOR3DBoundingBox> m_contents;
 };
 
 }  // namespace
