@@ -29,8 +29,11 @@ bool UsesNewMode(const QORViewerSwitches& switches) {
            (!switches.oldDrillLook && !QORCommand::IsCapture() && !QORCommand::IsReplay());
 }
 
+/// Where the old mode's figure stands from the pointer, in pixels, before the switches move it.
+constexpr QORMathVector2Df kOldModeOffset{-25, -15};
+
 QORMathVector2Df OldModeOffset(const QORViewerSwitches& switches) {
-    return {switches.oldDrillDX - 25, switches.oldDrillDY - 15};
+    return {switches.oldDrillDX + kOldModeOffset.x, switches.oldDrillDY + kOldModeOffset.y};
 }
 
 /// The application's name for the picked path, less its root; empty when it has none.

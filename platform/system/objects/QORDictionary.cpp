@@ -89,10 +89,12 @@ bool IsFree(const Answer& slot) {
 /// Identifiers of one family share many of their bits, so all of them count.
 std::size_t FirstSlotOf(const IID& id, std::size_t size) {
     constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+    // The high bits of a product are the well mixed ones; these take the slot's number from above any table's size.
+    constexpr int kMixedBits = 40;
     std::uint64_t first = 0, second = 0;
     std::memcpy(&first, &id, sizeof first);
     std::memcpy(&second, id.Data4, sizeof second);
-    return static_cast<std::size_t>(((first ^ second * kGoldenRatio) * kGoldenRatio) >> 40) & (size - 1);
+    return static_cast<std::size_t>(((first ^ second * kGoldenRatio) * kGoldenRatio) >> kMixedBits) & (size - 1);
 }
 
 std::size_t NextSlot(std::size_t slot, std::size_t size) {
