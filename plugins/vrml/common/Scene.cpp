@@ -58,41 +58,48 @@ void MakeSteady(std::vector<float>& normals) {
     }
 }
 
-/// Readers make strips and fans of their own, in an order of their own. With its vertices in the order of what they
-/// hold and its triangles in the order of their corners, a mesh reads back as it was written. Equal vertices become
-/// one, and triangles with two corners in one place go, as readers drop them.
-void PutInOrder(QORTessellation& shape) {
-    using Vertex = std::array<float, 9>;
-    const auto vertexAt = [&](std::uint32_t index) {
-        Vertex vertex{};
-        for (const auto triples : {&QORTessellation::vertices, &QORTessellation::normals, &QORTessellation::colors}) {
-            const std::vector<float>& values = shape.*triples;
-            const std::size_t offset = 3 * (triples == &QORTessellation::vertices  ? 0
-                                            : triples == &QORTessellation::normals ? 1
-                                                                                   : 2);
-            if (!values.empty())
-                std::copy_n(&values[3 * index], 3, &vertex[offset]);
-        }
-        return vertex;
-    };
+/// A vertex whole: its point, its normal and its colour, each zero where the shape has none.
+using Vertex = std::array<float, 9>;
+using Triangle = std::array<std::uint32_t, 3>;
+
+/// The triples of a vertex, in the order in which a Vertex holds them.
+constexpr std::array kVertexTriples{&QORTessellation::vertices, &QORTessellation::normals, &QORTessellation::colors};
+
+Vertex VertexAt(const QORTessellation& shape, std::uint32_t index) {
+    Vertex vertex{};
+    for (std::size_t kind = 0; kind < kVertexTriples.size(); ++kind) {
+        const std::vector<float>& values = shape.*kVertexTriples[kind];
+        if (!values.empty())
+            std::copy_n(&values[3 * index], 3, &vertex[3 * kind]);
+    }
+    return vertex;
+}
+
+/// The vertices that the triangles use, each once, in order, into `ordered`; answers the number of each.
+std::map<Vertex, std::uint32_t> PutVerticesInOrder(const QORTessellation& shape, QORTessellation& ordered) {
     std::map<Vertex, std::uint32_t> numbers;
     for (const std::uint32_t index : shape.triangles)
-        numbers.try_emplace(vertexAt(index));
-    QORTessellation ordered;
+        numbers.try_emplace(VertexAt(shape, index));
     for (auto& [vertex, number] : numbers) {
         number = static_cast<std::uint32_t>(ordered.vertices.size() / 3);
-        ordered.vertices.insert(ordered.vertices.end(), vertex.begin(), vertex.begin() + 3);
-        if (!shape.normals.empty())
-            ordered.normals.insert(ordered.normals.end(), vertex.begin() + 3, vertex.begin() + 6);
-        if (!shape.colors.empty())
-            ordered.colors.insert(ordered.colors.end(), vertex.begin() + 6, vertex.end());
+        for (std::size_t kind = 0; kind < kVertexTriples.size(); ++kind) {
+            if (!(shape.*kVertexTriples[kind]).empty())
+                (ordered.*kVertexTriples[kind])
+                    .insert((ordered.*kVertexTriples[kind]).end(), &vertex[3 * kind], &vertex[3 * kind] + 3);
+        }
     }
+    return numbers;
+}
 
-    std::vector<std::array<std::uint32_t, 3>> triangles;
+/// The triangles of `shape` in those numbers, each from its least corner on, in order; those with two corners in one
+/// place are left out.
+std::vector<Triangle> TrianglesInOrder(const QORTessellation& shape, const QORTessellation& ordered,
+                                       std::map<Vertex, std::uint32_t>& numbers) {
+    std::vector<Triangle> triangles;
     for (std::size_t first = 0; first + 3 <= shape.triangles.size(); first += 3) {
-        std::array<std::uint32_t, 3> corners;
+        Triangle corners;
         for (int corner = 0; corner < 3; ++corner)
-            corners[corner] = numbers[vertexAt(shape.triangles[first + corner])];
+            corners[corner] = numbers[VertexAt(shape, shape.triangles[first + corner])];
         const auto at = [&](int corner) { return QORMathPointf(&ordered.vertices[3 * corners[corner]]); };
         if (at(0) == at(1) || at(1) == at(2) || at(2) == at(0))
             continue;
@@ -100,9 +107,19 @@ void PutInOrder(QORTessellation& shape) {
         triangles.push_back(corners);
     }
     std::ranges::sort(triangles);
+    return triangles;
+}
+
+/// Readers make strips and fans of their own, in an order of their own. With its vertices in the order of what they
+/// hold and its triangles in the order of their corners, a mesh reads back as it was written. Equal vertices become
+/// one, and triangles with two corners in one place go, as readers drop them.
+void PutInOrder(QORTessellation& shape) {
+    QORTessellation ordered;
+    std::map<Vertex, std::uint32_t> numbers = PutVerticesInOrder(shape, ordered);
+    const std::vector<Triangle> triangles = TrianglesInOrder(shape, ordered, numbers);
     if (triangles.empty())
         return;
-    for (const auto& corners : triangles)
+    for (const Triangle& corners : triangles)
         ordered.triangles.insert(ordered.triangles.end(), corners.begin(), corners.end());
     shape.vertices = std::move(ordered.vertices);
     shape.normals = std::move(ordered.normals);
