@@ -347,7 +347,7 @@ private:
     /// Leaves the cursor of `path` on the object of that rep.
     QORRep* FindStartRep(const QORPathElement& path, QORGenerativeAttribute attribute);
 
-    // highlight/. It does the work of the operations on highlight and preselection.
+    // highlight/. `qor::Highlighting` does the work of these and of the operations on highlight and preselection.
 
     friend class qor::Highlighting;
 
