@@ -7,7 +7,7 @@
 #include "manager/diagnostics/CrashInformation.h"
 #include "manager/diagnostics/DiagnosticView.h"
 #include "manager/diagnostics/Traces.h"
-#include "manager/selection/SelectionState.h"
+#include "manager/highlight/Highlighting.h"
 #include "manager/utilities/Switches.h"
 #include "qor/manager/QORFifoViewpoints.h"
 #include "qor/manager/QORFifoVisuEvents.h"
@@ -50,7 +50,7 @@ l_QORVisManager::l_QORVisManager()
       m_waitingManipulators(std::make_unique<qor::WaitingManipulators>()),
       m_pathManipulators(std::make_unique<qor::PathManipulators>()),
       m_furtiveCells(std::make_unique<qor::FurtiveCells>()),
-      m_selection(std::make_unique<qor::SelectionState>()),
+      m_highlighting(std::make_unique<qor::Highlighting>(*this)),
       m_tableView(std::make_unique<qor::DiagnosticView>()) {
     _letterVisManager = this;
     qor::ReadSwitches();
@@ -99,7 +99,7 @@ void l_QORVisManager::SetState(const Cell* cell) {
 }
 
 void l_QORVisManager::SetPSOFaceZ(int on) {
-    m_selection->preselectionFaceZ = on != 0;
+    m_highlighting->SetPreselectionFaceZ(on != 0);
 }
 
 int l_QORVisManager::IsConnectedTo(QORPathElement* treeRoot, QORViewpoint* viewpoint) const {

@@ -3,7 +3,7 @@
 #include "manager/core/PathManipulators.h"
 #include "manager/core/WaitingManipulators.h"
 #include "manager/diagnostics/Traces.h"
-#include "manager/selection/SelectionState.h"
+#include "manager/highlight/Highlighting.h"
 #include "qor/contract/QORIVisu.h"
 #include "qor/contract/QORManipulatorChanges.h"
 #include "qor/contract/QORTransactionNotifications.h"
@@ -140,8 +140,8 @@ l_QORVisManager::Redraw l_QORVisManager::ProcessBeginTransactionOn(QORBaseUnknow
     QORRef<QORSO> highlighted;
     if (withHighlight) {
         // The preselection is not put back: the pointer will have moved.
-        QORAdopt(i_CheckIntoXSO(object, m_selection->PreselectionRegistry(), QORPreselectionContext)).Reset();
-        highlighted = QORAdopt(i_CheckIntoXSO(object, m_selection->HighlightRegistry(), QORHighlightContext));
+        QORAdopt(i_CheckIntoXSO(object, m_highlighting->PreselectionRegistry(), QORPreselectionContext)).Reset();
+        highlighted = QORAdopt(i_CheckIntoXSO(object, m_highlighting->HighlightRegistry(), QORHighlightContext));
     }
     m_transactions.insert_or_assign(object, std::move(highlighted));
 
@@ -155,7 +155,7 @@ l_QORVisManager::Redraw l_QORVisManager::ProcessEndTransactionOn(QORBaseUnknown*
     if (!transaction)
         return Redraw::Viewpoint;
     if (const QORRef<QORSO>& highlighted = transaction.mapped())
-        i_UnCheckIntoXSO(highlighted.Get(), m_selection->HighlightRegistry(), QORHighlightContext);
+        i_UnCheckIntoXSO(highlighted.Get(), m_highlighting->HighlightRegistry(), QORHighlightContext);
 
     // One at a time, so that a manipulator that dies meanwhile is still forgotten.
     while (const auto placement = m_pathManipulators->TakeSetAside()) {

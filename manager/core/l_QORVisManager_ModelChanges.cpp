@@ -4,7 +4,7 @@
 #include "manager/core/RelativeMoves.h"
 #include "manager/core/WaitingManipulators.h"
 #include "manager/diagnostics/Traces.h"
-#include "manager/selection/SelectionState.h"
+#include "manager/highlight/Highlighting.h"
 #include "qor/contract/QOREntityNotifications.h"
 #include "qor/contract/QORIVisu.h"
 #include "qor/contract/QORModifications.h"
@@ -137,12 +137,12 @@ l_QORVisManager::Redraw l_QORVisManager::EventModify(QORNotification* notificati
         return Redraw::None;
     }
 
-    m_selection->repWillDie |= modification.IsRepWillDie() != 0;
+    m_highlighting->NoteRepsWillDie(modification.IsRepWillDie() != 0);
     if (ModifyRep(*visu, *notification))
         TraceEvent("    traitement par ModifyRep\n");
     else
         BuildRepIn(DropRep(*visu), *visu);
-    m_selection->repWillDie = false;
+    m_highlighting->ClearRepsWillDie();
 
     PickAgain();
     TraceEvent(CurrentCellHas(Cell::Furtive) ? "***:-) EventModify de %s (%x) ; notif = %x OK,  draw furtif \n"
@@ -165,7 +165,7 @@ l_QORVisManager::Redraw l_QORVisManager::EventModifyShowAttribut(QORNotification
                        notification, kind, object.Get());
             TraceEvent("       cell = %x\n", m_currentCell);
         }
-        m_selection->repWillDie = false;
+        m_highlighting->ClearRepsWillDie();
     }
 
     PickAgain();

@@ -1,4 +1,4 @@
-#include "manager/selection/SelectionState.h"
+#include "manager/highlight/Highlighting.h"
 #include "qor/contract/QORModelForRep2D.h"
 #include "qor/contract/QORModelForRep3D.h"
 #include "qor/input/QORPickPath.h"
@@ -56,7 +56,7 @@ l_QORVisManager::Cell* l_QORVisManager::FindPickedCell(const QORPickPath& pick) 
     if (Cell* cell = m_table->SearchByBagRep(top); cell && cell->GetViewpoint() == pick.GetViewpoint())
         return cell;
 
-    qor::PickDecodeCache& cache = m_selection->pickCache;
+    qor::PickDecodeCache& cache = m_highlighting->PickCache();
     for (const QORWeakCell& cell : Watch(m_table->SearchAll(pick.GetViewpoint()))) {
         if (!cell)
             continue;
@@ -100,10 +100,10 @@ QORRef<QORIVisu> l_QORVisManager::VisuForPick(const QORPickPath& pick, QORBaseUn
     if (!UsesCache(pick))
         return FindQORIVisu(&object);
     const int level = pick.GetCursorPosition() - 1;
-    QORRef<QORIVisu> visu = m_selection->pickCache.Find(m_currentCell, level, object);
+    QORRef<QORIVisu> visu = m_highlighting->PickCache().Find(m_currentCell, level, object);
     if (!visu) {
         visu = FindQORIVisu(&object);
-        m_selection->pickCache.Store(m_currentCell, level, object, visu);
+        m_highlighting->PickCache().Store(m_currentCell, level, object, visu);
     }
     return visu;
 }

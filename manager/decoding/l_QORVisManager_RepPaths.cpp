@@ -1,5 +1,5 @@
 #include "manager/diagnostics/Traces.h"
-#include "manager/selection/SelectionState.h"
+#include "manager/highlight/Highlighting.h"
 #include "qor/manager/QORVisManager.h"
 #include "qor/manager/QORVisManagerTable.h"
 #include "qor/manager/l_QORVisManager.h"
@@ -103,7 +103,7 @@ QORRepPath* l_QORVisManager::CreateOperationElementRepresentation(QORPathElement
                                                      : BuildRepPath(*start, *path, *repPath)))
         return nullptr;
     repPath->SetFurtive(context == QORPreselectionContext);
-    if (m_selection->preselectionFaceZ)
+    if (m_highlighting->PreselectionFaceZ())
         repPath->SetPSOFaceZ(1);
     return repPath.Detach();
 }

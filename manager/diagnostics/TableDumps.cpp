@@ -4,7 +4,7 @@
 
 #include "manager/core/PathManipulators.h"
 #include "manager/diagnostics/DiagnosticView.h"
-#include "manager/selection/SelectionState.h"
+#include "manager/highlight/Highlighting.h"
 #include "qor/input/QORManipulator.h"
 #include "qor/manager/QORVisManagerTable.h"
 #include "qor/manager/l_QORVisManager.h"
@@ -211,8 +211,8 @@ void l_QORVisManager::RebuildTableRep() {
         QORRep* bag = m_table->BuildRep(x, y, 1, 1);
         if (bag) {
             DrawManipulatorTable(*bag, x + kMainTableWidth, y, m_pathManipulators->GetMap());
-            DrawSetTable(*bag, x - kTableWidth, y, m_selection->highlightAttachments);
-            DrawSetTable(*bag, x - 2 * kTableWidth, y, m_selection->preselectionAttachments);
+            DrawSetTable(*bag, x - kTableWidth, y, m_highlighting->Attachments(QORHighlightContext));
+            DrawSetTable(*bag, x - 2 * kTableWidth, y, m_highlighting->Attachments(QORPreselectionContext));
         }
         return bag;
     });

@@ -1,218 +1,112 @@
-#include <utility>
-#include <vector>
-
-#include "manager/diagnostics/Traces.h"
-#include "manager/highlight/PathBatch.h"
-#include "manager/highlight/PreselectionLook.h"
-#include "manager/selection/SelectionState.h"
-#include "qor/manager/QORMultiSelRepPathCache.h"
-#include "qor/manager/QORVisManager.h"
-#include "qor/manager/QORXSO.h"
+#include "manager/highlight/Highlighting.h"
 #include "qor/manager/l_QORVisManager.h"
-#include "qor/reps/QORPathElementRep.h"
-#include "qor/scene/QORRepPath.h"
-#include "qor/scene/QORSceneSettings.h"
 
-namespace {
+// The manager hands all its work on highlight and preselection to its highlighting.
 
-using Cell = QORCellTableVisManager;
-
-bool IsShown(QORInteractiveContext context) {
-    return context != QORPreselectionContext || QORGetPreSelectionMode();
+HRESULT l_QORVisManager::AttachHSOTo(QORXSO* set, QORViewpoint* viewpoint) {
+    return m_highlighting->AttachSet(set, viewpoint, QORHighlightContext);
 }
 
-template <class Rep>
-QORRep* MakeOperationRep(const QORPathElement& path, QORRepPath& repPath) {
-    auto* rep = new Rep(path, repPath);
-    rep->SetCSOOperationRep(1);
-    return rep;
+HRESULT l_QORVisManager::AttachPSOTo(QORXSO* set, QORViewpoint* viewpoint) {
+    return m_highlighting->AttachSet(set, viewpoint, QORPreselectionContext);
 }
 
-void AppendRep(list<QORRep>& reps, const Cell& cell, const QORPathElement& path, QORRepPath* repPath) {
-    if (!repPath || repPath->Size() == 0)
-        return;
-    repPath->SetViewpoint(cell.GetViewpoint());
-    reps.Append(cell.Is3D() ? MakeOperationRep<QORPathElementRep>(path, *repPath)
-                            : MakeOperationRep<QORPathElement2DRep>(path, *repPath));
+HRESULT l_QORVisManager::DetachHSOFrom(QORViewpoint* viewpoint) {
+    return m_highlighting->DetachSet(viewpoint, QORHighlightContext);
 }
 
-void DestroyAll(const list<QORRep>& reps) {
-    // From the last, which a bag lets go of most cheaply.
-    for (int index = reps.Size() - 1; index >= 0; --index)
-        reps[index]->Destroy();
+HRESULT l_QORVisManager::DetachPSOFrom(QORViewpoint* viewpoint) {
+    return m_highlighting->DetachSet(viewpoint, QORPreselectionContext);
 }
 
-/// The rep paths that a large trap selection has picked in the viewpoint of `cell`, one for each path; or null.
-const list<QORRepPath>* PickedRepPaths(const list<QORPathElement>& paths, QORInteractiveContext context,
-                                       const Cell& cell) {
-    auto* cache = QORMultiSelRepPathCache::Get();
-    if (!cache || context != QORHighlightContext || paths[0]->GetInteractiveContext() != QORIndicationContext ||
-        paths.Size() <= QORGetMaxSelectionMove() || cell.GetCrossHighlight() == QORAlwaysCallHighlight)
-        return nullptr;
-    // They pair up by index, which holds only if every picked path was new to the set.
-    const list<QORRepPath>* repPaths = cache->GetIfKey(cell.GetViewpoint());
-    return repPaths && repPaths->Size() == paths.Size() ? repPaths : nullptr;
+HRESULT l_QORVisManager::DisconnectHSOFrom(QORViewpoint* viewpoint) {
+    return m_highlighting->ConnectHighlight(viewpoint, nullptr, false);
 }
 
-void TraceSetWithoutCell(const QORXSO* set, QORInteractiveContext context) {
-    const bool preselection = context == QORPreselectionContext;
-    traprint(preselection ? qor::PreselectionTrace() : qor::HighlightTrace(), qor::kTraceLevel,
-             ":-< i_PutInHighLight KO, no cell associated to the %s (%x) \n", preselection ? "PSO" : "HSO", set);
+HRESULT l_QORVisManager::ReconnectHSOTo(QORViewpoint* viewpoint) {
+    return m_highlighting->ConnectHighlight(viewpoint, nullptr, true);
 }
 
-/// Calls `visit` with each set of `registry` current in turn.
-template <class Visit>
-void ForEachSet(QORGlobalXSO& registry, Visit visit) {
-    QORXSO* current = registry.GetCurrentXSO();
-    for (int index = 0; SUCCEEDED(registry.SetCurrentXSO(registry[index])); ++index)
-        visit();
-    registry.SetCurrentXSO(current);
+HRESULT l_QORVisManager::ReconnectHSOTo(QORModelIdentificator root, QORViewpoint* viewpoint) {
+    return root.GetId() ? m_highlighting->ConnectHighlight(viewpoint, root.GetId(), true) : E_FAIL;
 }
 
-}  // namespace
-
-void l_QORVisManager::i_PutInHighLight(const list<QORPathElement>& paths, QORInteractiveContext context, Cell* cell) {
-    if (paths.IsEmpty())
-        return;
-    const auto cells = cell ? std::vector<QORWeakCell>{cell} : Watch(m_selection->CellsOfCurrentSet(context));
-    m_selection->pickCache.Clear();
-    if (cells.empty())
-        return TraceSetWithoutCell(m_selection->Registry(context).GetCurrentXSO(), context);
-
-    const CellScope scope(*this);
-    const qor::PathBatch batch(paths, cells.size());
-    bool pickedAreServed = false;
-    for (const QORWeakCell& each : cells) {
-        if (!each)
-            continue;
-        MakeCurrent(each.Get());
-        const bool connected = each->Has(Cell::HighlightConnected) ||
-                               (context == QORPreselectionContext && each->Has(Cell::PreselectionConnected));
-        if (const list<QORRepPath>* picked = PickedRepPaths(paths, context, *each.Get())) {
-            // They cover the whole viewpoint, so its first cell shows them all.
-            if (!std::exchange(pickedAreServed, true) && connected)
-                i_DrawRepPath(i_BuildRepPathMultiSel(paths, *picked), QORIndicationContext);
-        } else if (connected) {
-            i_DrawRepPath(i_BuildGraphicalRepFromModel(batch.For(*each.Get()), context), context);
-        }
-    }
-    if (auto* cache = QORMultiSelRepPathCache::Get())
-        cache->ReleaseIfKey(cache->GetKey());
+void l_QORVisManager::ForgetSet(QORXSO& set) {
+    m_highlighting->ForgetSet(set);
 }
 
-list<QORRep> l_QORVisManager::i_BuildGraphicalRepFromModel(const list<QORPathElement>& paths,
-                                                           QORInteractiveContext context) {
-    const QORWeakCell cell = m_currentCell;
-    const QORXSO* set = qor::SelectionState::SetOf(*m_currentCell, context);
-    list<QORRep> reps;
-    for (QORPathElement* path : paths) {
-        const auto repPath = QORAdopt(CreateOperationElementRepresentation(path, context, QORGenerateHighlightLook));
-        // The model has been called, and may have detached the cell or the set.
-        if (!cell || !set || qor::SelectionState::SetOf(*cell.Get(), context) != set) {
-            DestroyAll(reps);
-            return {};
-        }
-        AppendRep(reps, *cell.Get(), *path, repPath.Get());
-    }
-    if (!reps.IsEmpty())
-        m_selection->Reps(context)[cell.Get()].Add(reps);
-    return reps;
+HRESULT l_QORVisManager::AddInHSO(QORPathElement* path, QORXSO* set, QORBaseUnknown** added) {
+    return m_highlighting->AddPath(path, set, added, QORHighlightContext);
 }
 
-list<QORRep> l_QORVisManager::i_BuildRepPathMultiSel(const list<QORPathElement>& paths,
-                                                     const list<QORRepPath>& repPaths) {
-    list<QORRep> reps;
-    for (int index = 0; index < paths.Size(); ++index)
-        AppendRep(reps, *m_currentCell, *paths[index], repPaths[index]);
-    m_selection->highlightReps[m_currentCell].AddPicked(reps);
-    return reps;
+HRESULT l_QORVisManager::AddInPSO(QORPathElement* path, QORXSO* set, QORBaseUnknown** added) {
+    return m_highlighting->AddPath(path, set, added, QORPreselectionContext);
 }
 
-void l_QORVisManager::i_DrawRepPath(const list<QORRep>& reps, QORInteractiveContext context) {
-    if (reps.IsEmpty() || !m_currentCell || !IsShown(context))
-        return;
-    for (QORRep* rep : reps) {
-        if (context == QORPreselectionContext)
-            qor::GivePreselectionLook(*rep);
-        else
-            rep->SetHighlightMode(1, 0);
-    }
-    p_Draw(m_currentCell->GetViewpoint(), reps, DrawMode());
+HRESULT l_QORVisManager::RemoveFromHSO(QORPathElement* path, QORXSO* set, QORBaseUnknown** removed) {
+    return m_highlighting->RemovePath(path, set, removed, QORHighlightContext);
 }
 
-void l_QORVisManager::i_UndrawRepPath(const list<QORRep>& reps, QORInteractiveContext context) {
-    if (!reps.IsEmpty() && m_currentCell && IsShown(context))
-        p_Undraw(m_currentCell->GetViewpoint(), reps, DrawMode());
-    DestroyAll(reps);
+HRESULT l_QORVisManager::RemoveFromPSO(QORPathElement* path, QORXSO* set, QORBaseUnknown** removed) {
+    return m_highlighting->RemovePath(path, set, removed, QORPreselectionContext);
 }
 
-int l_QORVisManager::DrawMode() const {
-    return !m_selection->repWillDie && !CurrentCellHas(Cell::FurtiveDrawInhibited);
+HRESULT l_QORVisManager::AddInHSO(QORSO* paths, QORXSO* set, list<QORBaseUnknown>** added) {
+    return m_highlighting->AddPaths(paths, set, added, QORHighlightContext);
 }
 
-void l_QORVisManager::i_RemoveHighLight(const list<QORPathElement>& paths, QORInteractiveContext context) {
-    const CellScope scope(*this);
-    const auto cells = Watch(m_selection->CellsOfCurrentSet(context));
-    const qor::PathBatch batch(paths, cells.size());
-    for (const QORWeakCell& cell : cells) {
-        MakeCurrent(cell.Get());
-        i_UndrawRepPath(i_SearchRepPath(batch, context), context);
-    }
+HRESULT l_QORVisManager::AddInPSO(QORSO* paths, QORXSO* set, list<QORBaseUnknown>** added) {
+    return m_highlighting->AddPaths(paths, set, added, QORPreselectionContext);
 }
 
-list<QORRep> l_QORVisManager::i_SearchRepPath(const qor::PathBatch& paths, QORInteractiveContext context) {
-    auto& repsByCell = m_selection->Reps(context);
-    const auto entry = repsByCell.find(m_currentCell);
-    if (entry == repsByCell.end() || !IsShown(context))
-        return {};
-    qor::PathReps& reps = entry->second;
-    return reps.Take(reps.HasPicked() ? paths.All() : paths.For(*m_currentCell));
+HRESULT l_QORVisManager::RemoveFromHSO(QORSO* paths, QORXSO* set, list<QORBaseUnknown>** removed) {
+    return m_highlighting->RemovePaths(paths, set, removed, QORHighlightContext);
 }
 
-void l_QORVisManager::i_Empty(QORInteractiveContext context) {
-    const bool wasEmptying = std::exchange(m_selection->emptyingHighlights, context != QORPreselectionContext);
-    for (const QORWeakCell& cell : Watch(m_selection->CellsOfCurrentSet(context)))
-        if (cell)
-            DestroyRepsOfSet(*cell.Get(), context);
-    m_selection->emptyingHighlights = wasEmptying;
+HRESULT l_QORVisManager::RemoveFromPSO(QORSO* paths, QORXSO* set, list<QORBaseUnknown>** removed) {
+    return m_highlighting->RemovePaths(paths, set, removed, QORPreselectionContext);
 }
 
-void l_QORVisManager::DestroyRepsOfSet(Cell& cell, QORInteractiveContext context) {
-    if (auto entry = m_selection->Reps(context).extract(&cell)) {
-        const CellScope scope(*this, &cell);
-        i_UndrawRepPath(entry.mapped().TakeAll(), context);
-    }
+HRESULT l_QORVisManager::EmptyHSO(QORXSO* set) {
+    return m_highlighting->EmptySet(set, QORHighlightContext);
+}
+
+HRESULT l_QORVisManager::EmptyPSO(QORXSO* set) {
+    return m_highlighting->EmptySet(set, QORPreselectionContext);
+}
+
+void l_QORVisManager::SomethingHappensInSO(QORNotification* notification, QORInteractiveContext context) {
+    m_highlighting->SomethingHappensInSO(notification, context);
+}
+
+void l_QORVisManager::BuildGlobalHSO(QOR2DViewpoint* viewpoint, float x, float y) {
+    m_highlighting->ShowRegistry(QORHighlightContext, viewpoint, x, y);
+}
+
+void l_QORVisManager::BuildGlobalPSO(QOR2DViewpoint* viewpoint, float x, float y) {
+    m_highlighting->ShowRegistry(QORPreselectionContext, viewpoint, x, y);
+}
+
+HRESULT l_QORVisManager::AttachHSOTo(Cell* cell, QORXSO* set, QORViewpoint* /*viewpoint*/) {
+    return m_highlighting->AttachSet(cell, set, QORHighlightContext);
+}
+
+HRESULT l_QORVisManager::AttachPSOTo(Cell* cell, QORXSO* set, QORViewpoint* /*viewpoint*/) {
+    return m_highlighting->AttachSet(cell, set, QORPreselectionContext);
+}
+
+HRESULT l_QORVisManager::DetachHSOFrom(Cell* cell) {
+    return m_highlighting->DetachSet(cell, QORHighlightContext);
+}
+
+HRESULT l_QORVisManager::DetachPSOFrom(Cell* cell) {
+    return m_highlighting->DetachSet(cell, QORPreselectionContext);
 }
 
 QORSO* l_QORVisManager::i_CheckIntoXSO(QORBaseUnknown* object, QORGlobalXSO* registry, QORInteractiveContext context) {
-    if (!object || !registry)
-        return nullptr;
-    auto withdrawn = QORMake<QORSO>();
-    ForEachSet(*registry, [&] {
-        const auto extracted = QORAdopt(registry->Extract(object));
-        if (!extracted)
-            return;
-        withdrawn->Gather(*extracted);
-        list<QORPathElement> paths;
-        for (QORBaseUnknown* path : *extracted)
-            paths.Append(static_cast<QORPathElement*>(path));
-        i_RemoveHighLight(paths, context);
-    });
-    return withdrawn->GetSize() > 0 ? withdrawn.Detach() : nullptr;
+    return m_highlighting->i_CheckIntoXSO(object, registry, context);
 }
 
 void l_QORVisManager::i_UnCheckIntoXSO(QORSO* paths, QORGlobalXSO* registry, QORInteractiveContext context) {
-    if (!paths || !registry)
-        return;
-    ForEachSet(*registry, [&] {
-        list<QORPathElement> stillHeld;
-        for (QORBaseUnknown* member : *paths)
-            if (auto* path = QORKindCast<QORPathElement>(member); path && registry->GetStoredPath(*path))
-                stillHeld.Append(path);
-        // A path may be lit again already: added anew, or put back by a transaction on another of its objects.
-        QORXSO* set = registry->GetCurrentXSO();
-        i_RemoveHighLight(stillHeld, context);
-        if (SUCCEEDED(registry->SetCurrentXSO(set)))
-            i_PutInHighLight(stillHeld, context, nullptr);
-    });
+    m_highlighting->i_UnCheckIntoXSO(paths, registry, context);
 }

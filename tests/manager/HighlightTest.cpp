@@ -1,6 +1,7 @@
 #include "qor/contract/QORTransactionNotifications.h"
 #include "qor/manager/QORMultiSelRepPathCache.h"
 #include "qor/manager/l_QORVisManager.h"
+#include "qor/scene/QOR2DViewpoint.h"
 #include "qor/scene/QORSceneSettings.h"
 #include "tests/manager/SelectionScene.h"
 #include "tests/support/Capture.h"
@@ -150,6 +151,24 @@ TEST_F(Highlight, SurvivesAModelThatDetachesItselfWhileItIsAskedForItsRep) {
     EXPECT_EQ(highlight.GetSize(), 3);
     if (trap.Rep())
         trap.Rep()->Destroy();
+}
+
+TEST_F(Highlight, AModelBuildsTheHighlightOfEachCellWhileThatCellIsCurrent) {
+    QOR2DViewpoint plan;
+    Show(plan);
+    ModelNode& late = model.Make("late");
+    std::vector<const QORViewpoint*> askedIn;
+    const auto noteTheCurrentCell = [&] {
+        const QORCellTableVisManager* cell = letter.GetCurrentCell();
+        askedIn.push_back(cell ? cell->GetViewpoint() : nullptr);
+        return nullptr;
+    };
+    late.shape3D = noteTheCurrentCell;
+    late.shape2D = noteTheCurrentCell;
+    const QORCellTableVisManager* before = letter.GetCurrentCell();
+    Select({PathOf({&root, &late})});
+    EXPECT_THAT(askedIn, ElementsAre(&stage.camera, &plan));
+    EXPECT_EQ(letter.GetCurrentCell(), before);
 }
 
 TEST_F(Highlight, ALargeTrapSelectionUsesThePickedRepPathsOnlyWhenTheyPairUp) {

@@ -35,11 +35,10 @@ namespace qor {
 class DiagnosticView;
 class EventRecord;
 class FurtiveCells;
-class PathBatch;
+class Highlighting;
 class PathManipulators;
 class RelativeMoves;
 class RepPlace;
-struct SelectionState;
 class WaitingManipulators;
 }  // namespace qor
 
@@ -348,33 +347,9 @@ private:
     /// Leaves the cursor of `path` on the object of that rep.
     QORRep* FindStartRep(const QORPathElement& path, QORGenerativeAttribute attribute);
 
-    // highlight/. The context says whether highlight or preselection is meant.
+    // highlight/. `qor::Highlighting` does the work of these and of the operations on highlight and preselection.
 
-    HRESULT AttachSet(QORXSO* set, QORViewpoint* viewpoint, QORInteractiveContext context);
-    HRESULT AttachSet(Cell* cell, QORXSO* set, QORInteractiveContext context);
-    HRESULT DetachSet(QORViewpoint* viewpoint, QORInteractiveContext context);
-    HRESULT DetachSet(Cell* cell, QORInteractiveContext context);
-    /// A null `root` stands for any.
-    HRESULT ConnectHighlight(QORViewpoint* viewpoint, const QORBaseUnknown* root, bool connected);
-
-    /// Without `cell`, in all that show the registry's current set.
-    void i_PutInHighLight(const list<QORPathElement>& paths, QORInteractiveContext context, Cell* cell);
-    void i_RemoveHighLight(const list<QORPathElement>& paths, QORInteractiveContext context);
-    void i_Empty(QORInteractiveContext context);
-    /// The new reps, which the current cell has on record; none if it was detached meanwhile.
-    list<QORRep> i_BuildGraphicalRepFromModel(const list<QORPathElement>& paths, QORInteractiveContext context);
-    list<QORRep> i_BuildRepPathMultiSel(const list<QORPathElement>& paths, const list<QORRepPath>& repPaths);
-    /// Takes the reps of `paths` off the current cell's record.
-    list<QORRep> i_SearchRepPath(const qor::PathBatch& paths, QORInteractiveContext context);
-    void i_DrawRepPath(const list<QORRep>& reps, QORInteractiveContext context);
-    /// Destroys the reps too.
-    void i_UndrawRepPath(const list<QORRep>& reps, QORInteractiveContext context);
-    void DestroyRepsOfSet(Cell& cell, QORInteractiveContext context);
-    int DrawMode() const;
-    void p_Draw(QORViewpoint* viewpoint, const list<QORRep>& reps, int drawMode);
-    void p_Undraw(QORViewpoint* viewpoint, const list<QORRep>& reps, int drawMode);
-    void RebuildGlobalHSO();
-    void RebuildGlobalPSO();
+    friend class qor::Highlighting;
 
     HRESULT AttachHSOTo(Cell* cell, QORXSO* set, QORViewpoint* viewpoint);
     HRESULT AttachPSOTo(Cell* cell, QORXSO* set, QORViewpoint* viewpoint);
@@ -421,6 +396,6 @@ private:
     std::unique_ptr<qor::FurtiveCells> m_furtiveCells;
     std::unordered_set<const QORBaseUnknown*> m_objectsInOwnVisuMode;
 
-    std::unique_ptr<qor::SelectionState> m_selection;
+    std::unique_ptr<qor::Highlighting> m_highlighting;
     std::unique_ptr<qor::DiagnosticView> m_tableView;
 };

@@ -1,5 +1,5 @@
 #include "manager/diagnostics/Traces.h"
-#include "manager/selection/SelectionState.h"
+#include "manager/highlight/Highlighting.h"
 #include "qor/manager/l_QORVisManager.h"
 #include "qor/reps/QORPathElementRep.h"
 #include "qor/scene/QOR2DViewpoint.h"
@@ -48,11 +48,12 @@ bool SettleFurtive(QORRepPath& repPath, const Cell& cell) {
 
 }  // namespace
 
-void l_QORVisManager::p_Draw(QORViewpoint* viewpoint, const list<QORRep>& reps, int drawMode) {
+namespace qor {
+
+void Highlighting::p_Draw(QORViewpoint* viewpoint, const list<QORRep>& reps, const Cell& cell, int drawMode) {
     if (drawMode)
-        traprint(HighlightTrace(), qor::kDetailTraceLevel, "-> p_Draw, viewpoint=%x, draw mode=%1d \n", viewpoint,
-                 drawMode);
-    if (!viewpoint || !m_currentCell)
+        traprint(HighlightTrace(), kDetailTraceLevel, "-> p_Draw, viewpoint=%x, draw mode=%1d \n", viewpoint, drawMode);
+    if (!viewpoint)
         return;
 
     QORViewer* viewer = drawMode ? viewpoint->GetViewer() : nullptr;
@@ -60,28 +61,28 @@ void l_QORVisManager::p_Draw(QORViewpoint* viewpoint, const list<QORRep>& reps, 
     for (QORRep* rep : reps) {
         if (viewer)
             batch.AddRep(rep, 1);
-        QORRepPath& repPath = qor::RepPathOf(*rep);
+        QORRepPath& repPath = RepPathOf(*rep);
         repPath.SetViewpoint(viewpoint);
         TraceRepPath(repPath);
-        if (SettleFurtive(repPath, *m_currentCell)) {
+        if (SettleFurtive(repPath, cell)) {
             batch.SetFurtive(1);
             viewpoint->AddFurtiveRep(rep);
             continue;
         }
-        if (m_currentCell->Is3D() && repPath.GetPSOFaceZ() && !repPath.IsMesh()) {
+        if (cell.Is3D() && repPath.GetPSOFaceZ() && !repPath.IsMesh()) {
             batch.SetPSOFaceZ(1);
             batch.SetFurtive(1);
         }
         viewpoint->AddRepForHighlight(rep);
-        TraceHighlights(m_selection->highlightRegistry, *viewpoint, viewpoint);
+        TraceHighlights(m_highlightRegistry, *viewpoint, viewpoint);
     }
     viewpoint->EndAddRepsForHighlight();
     if (viewer)
         viewer->DrawElement(batch);
 }
 
-void l_QORVisManager::p_Undraw(QORViewpoint* viewpoint, const list<QORRep>& reps, int drawMode) {
-    if (!viewpoint || !m_currentCell)
+void Highlighting::p_Undraw(QORViewpoint* viewpoint, const list<QORRep>& reps, int drawMode, bool emptying) {
+    if (!viewpoint)
         return;
 
     QORViewer* viewer = drawMode ? viewpoint->GetViewer() : nullptr;
@@ -95,38 +96,39 @@ void l_QORVisManager::p_Undraw(QORViewpoint* viewpoint, const list<QORRep>& reps
             viewpoint->RemoveFurtiveReps(rep);
             continue;
         }
-        if (!m_selection->emptyingHighlights)
+        if (!emptying)
             viewpoint->RemoveRepFromHighlight(rep);
-        TraceHighlights(m_selection->highlightRegistry, *viewpoint, viewpoint);
+        TraceHighlights(m_highlightRegistry, *viewpoint, viewpoint);
     }
     viewpoint->EndRemoveRepsFromHighlight();
     viewpoint->EndRemoveReps();
     viewpoint->EndRemoveFurtiveReps();
-    if (m_selection->emptyingHighlights)
+    if (emptying)
         viewpoint->EmptyHighlightBag();
     if (viewer)
         viewer->UndrawElement(batch);
 }
 
-void l_QORVisManager::BuildGlobalHSO(QOR2DViewpoint* viewpoint, float x, float y) {
-    m_selection->highlightView.MoveTo(viewpoint, x, y);
-    RebuildGlobalHSO();
+void Highlighting::ShowRegistry(QORInteractiveContext context, QOR2DViewpoint* viewpoint, float x, float y) {
+    if (context == QORPreselectionContext) {
+        m_preselectionView.MoveTo(viewpoint, x, y);
+        RebuildPreselectionView();
+    } else {
+        m_highlightView.MoveTo(viewpoint, x, y);
+        RebuildHighlightView();
+    }
 }
 
-void l_QORVisManager::BuildGlobalPSO(QOR2DViewpoint* viewpoint, float x, float y) {
-    m_selection->preselectionView.MoveTo(viewpoint, x, y);
-    RebuildGlobalPSO();
-}
-
-void l_QORVisManager::RebuildGlobalHSO() {
-    m_selection->highlightView.Rebuild([this](float x, float y) {
-        for (const QORWeakCell& cell : Watch(m_selection->CellsOfCurrentSet(QORHighlightContext)))
-            TraceHighlights(m_selection->highlightRegistry, *cell->GetViewpoint(), cell->GetViewer());
-        return m_selection->highlightRegistry.BuildRep(x, y);
+void Highlighting::RebuildHighlightView() {
+    m_highlightView.Rebuild([this](float x, float y) {
+        for (const QORWeakCell& cell : CellsShowing(m_highlightRegistry.GetCurrentXSO(), QORHighlightContext))
+            TraceHighlights(m_highlightRegistry, *cell->GetViewpoint(), cell->GetViewer());
+        return m_highlightRegistry.BuildRep(x, y);
     });
 }
 
-void l_QORVisManager::RebuildGlobalPSO() {
-    m_selection->preselectionView.Rebuild(
-        [this](float x, float y) { return m_selection->preselectionRegistry.BuildRep(x, y); });
+void Highlighting::RebuildPreselectionView() {
+    m_preselectionView.Rebuild([this](float x, float y) { return m_preselectionRegistry.BuildRep(x, y); });
 }
+
+}  // namespace qor

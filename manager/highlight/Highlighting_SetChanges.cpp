@@ -1,8 +1,7 @@
 #include "manager/diagnostics/Traces.h"
-#include "manager/selection/SelectionState.h"
+#include "manager/highlight/Highlighting.h"
 #include "qor/contract/QORCsoNotifications.h"
 #include "qor/manager/QORXSO.h"
-#include "qor/manager/l_QORVisManager.h"
 #include "qor/scene/QORPathElement.h"
 
 namespace {
@@ -34,6 +33,10 @@ struct Channel {
     PathTexts removePath;
     BatchTexts addBatch;
     BatchTexts removeBatch;
+    /// Emptying a set: before the set is known, when it is not, and when it is.
+    const char* emptyAnnounced;
+    const char* emptyUnknownSet;
+    const char* emptyBegun;
 
     template <class... Arguments>
     void Trace(const char* format, const Arguments&... arguments) const {
@@ -57,6 +60,9 @@ constexpr Channel kHighlight{
     {":-< RemoveFromHSO KO because SetCurrentXSO failed \n", "...RemoveFromHSO with SO %x in HSO %x ...\n",
      ":-< RemoveFromHSO KO because SO is null \n", "      > PathElement supprime du GlobalHSO",
      "      < PathElement non supprime du GlobalHSO", ":-> RemoveFromHSO OK with SO  %x in HSO %x \n"},
+    nullptr,
+    ":-< EmptyHSO KO because SetCurrentXSO failed \n",
+    "... EmptyHSO ... \n",
 };
 
 constexpr Channel kPreselection{
@@ -74,7 +80,14 @@ constexpr Channel kPreselection{
     {":-< RemoveFromPSO KO because SetCurrentXSO failed \n", "... RemoveFromPSO with SO %x in PSO %x ... \n",
      ":-< RemoveFromPSO KO because SO is null \n", "      > PathElement supprime du GlobalPSO",
      "      < PathElement non supprime du GlobalPSO", ":-> RemoveFromPSO OK with SO  %x in PSO %x \n"},
+    "...  EmptyPSO ...\n",
+    ":-< EmptyPSO KO because SetCurrentXSO failed \n",
+    nullptr,
 };
+
+const Channel& ChannelOf(QORInteractiveContext context) {
+    return context == QORPreselectionContext ? kPreselection : kHighlight;
+}
 
 /// One change of one set in its registry.
 struct SetChange {
@@ -161,78 +174,62 @@ struct SetChange {
 
 }  // namespace
 
-HRESULT l_QORVisManager::AddInHSO(QORPathElement* path, QORXSO* set, QORBaseUnknown** added) {
-    return SetChange{kHighlight, m_selection->highlightRegistry, set}.Add(path, added);
+namespace qor {
+
+HRESULT Highlighting::AddPath(QORPathElement* path, QORXSO* set, QORBaseUnknown** added,
+                              QORInteractiveContext context) {
+    return SetChange{ChannelOf(context), Registry(context), set}.Add(path, added);
 }
 
-HRESULT l_QORVisManager::AddInPSO(QORPathElement* path, QORXSO* set, QORBaseUnknown** added) {
-    return SetChange{kPreselection, m_selection->preselectionRegistry, set}.Add(path, added);
+HRESULT Highlighting::RemovePath(QORPathElement* path, QORXSO* set, QORBaseUnknown** removed,
+                                 QORInteractiveContext context) {
+    return SetChange{ChannelOf(context), Registry(context), set}.Remove(path, removed);
 }
 
-HRESULT l_QORVisManager::RemoveFromHSO(QORPathElement* path, QORXSO* set, QORBaseUnknown** removed) {
-    return SetChange{kHighlight, m_selection->highlightRegistry, set}.Remove(path, removed);
+HRESULT Highlighting::AddPaths(QORSO* paths, QORXSO* set, list<QORBaseUnknown>** added, QORInteractiveContext context) {
+    return SetChange{ChannelOf(context), Registry(context), set}.Add(paths, added);
 }
 
-HRESULT l_QORVisManager::RemoveFromPSO(QORPathElement* path, QORXSO* set, QORBaseUnknown** removed) {
-    return SetChange{kPreselection, m_selection->preselectionRegistry, set}.Remove(path, removed);
+HRESULT Highlighting::RemovePaths(QORSO* paths, QORXSO* set, list<QORBaseUnknown>** removed,
+                                  QORInteractiveContext context) {
+    return SetChange{ChannelOf(context), Registry(context), set}.Remove(paths, removed);
 }
 
-HRESULT l_QORVisManager::AddInHSO(QORSO* paths, QORXSO* set, list<QORBaseUnknown>** added) {
-    return SetChange{kHighlight, m_selection->highlightRegistry, set}.Add(paths, added);
-}
-
-HRESULT l_QORVisManager::AddInPSO(QORSO* paths, QORXSO* set, list<QORBaseUnknown>** added) {
-    return SetChange{kPreselection, m_selection->preselectionRegistry, set}.Add(paths, added);
-}
-
-HRESULT l_QORVisManager::RemoveFromHSO(QORSO* paths, QORXSO* set, list<QORBaseUnknown>** removed) {
-    return SetChange{kHighlight, m_selection->highlightRegistry, set}.Remove(paths, removed);
-}
-
-HRESULT l_QORVisManager::RemoveFromPSO(QORSO* paths, QORXSO* set, list<QORBaseUnknown>** removed) {
-    return SetChange{kPreselection, m_selection->preselectionRegistry, set}.Remove(paths, removed);
-}
-
-HRESULT l_QORVisManager::EmptyHSO(QORXSO* set) {
-    if (FAILED(m_selection->highlightRegistry.SetCurrentXSO(set))) {
-        kHighlight.Trace(":-< EmptyHSO KO because SetCurrentXSO failed \n");
+HRESULT Highlighting::EmptySet(QORXSO* set, QORInteractiveContext context) {
+    const Channel& channel = ChannelOf(context);
+    channel.Trace(channel.emptyAnnounced);
+    if (FAILED(Registry(context).SetCurrentXSO(set))) {
+        channel.Trace(channel.emptyUnknownSet);
         return E_FAIL;
     }
-    kHighlight.Trace("... EmptyHSO ... \n");
-    m_selection->highlightRegistry.Empty();
+    channel.Trace(channel.emptyBegun);
+    Registry(context).Empty();
     QOREmptyEltNotif notification;
-    SomethingHappensInSO(&notification, QORHighlightContext);
+    SomethingHappensInSO(&notification, context);
     return S_OK;
 }
 
-HRESULT l_QORVisManager::EmptyPSO(QORXSO* set) {
-    kPreselection.Trace("...  EmptyPSO ...\n");
-    if (FAILED(m_selection->preselectionRegistry.SetCurrentXSO(set))) {
-        kPreselection.Trace(":-< EmptyPSO KO because SetCurrentXSO failed \n");
-        return E_FAIL;
-    }
-    m_selection->preselectionRegistry.Empty();
-    QOREmptyEltNotif notification;
-    SomethingHappensInSO(&notification, QORPreselectionContext);
-    return S_OK;
-}
-
-void l_QORVisManager::SomethingHappensInSO(QORNotification* notification, QORInteractiveContext context) {
+void Highlighting::SomethingHappensInSO(QORNotification* notification, QORInteractiveContext context) {
     if (!notification)
         return;
+    // The registry reports on its current set.
+    QORXSO* set = Registry(context).GetCurrentXSO();
+    const Options options = OptionsFor(context);
     QORCsoBatchNotification* consumed = nullptr;
     if ((consumed = QORKindCast<QORRemEltNotif>(notification)))
-        i_RemoveHighLight(consumed->elements, context);
+        i_RemoveHighLight(consumed->elements, set, options);
     else if ((consumed = QORKindCast<QORAddEltNotif>(notification)))
-        i_PutInHighLight(consumed->elements, context, nullptr);
+        i_PutInHighLight(consumed->elements, set, options);
     else if (QORKindCast<QOREmptyEltNotif>(notification))
-        i_Empty(context);
+        i_Empty(set, options);
 
     if (consumed) {
         for (QORPathElement* path : consumed->elements)
             path->Release();
         consumed->Release();
     }
-    RebuildGlobalHSO();
-    RebuildGlobalPSO();
+    RebuildHighlightView();
+    RebuildPreselectionView();
 }
+
+}  // namespace qor
