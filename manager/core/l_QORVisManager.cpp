@@ -1,12 +1,12 @@
 #include "qor/manager/l_QORVisManager.h"
 
-#include "manager/core/FurtiveCells.h"
 #include "manager/core/PathManipulators.h"
 #include "manager/core/RelativeMoves.h"
 #include "manager/core/WaitingManipulators.h"
 #include "manager/diagnostics/CrashInformation.h"
 #include "manager/diagnostics/DiagnosticView.h"
 #include "manager/diagnostics/Traces.h"
+#include "manager/furtive/FurtiveCells.h"
 #include "manager/selection/SelectionState.h"
 #include "manager/utilities/Switches.h"
 #include "qor/manager/QORFifoViewpoints.h"

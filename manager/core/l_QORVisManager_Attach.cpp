@@ -1,6 +1,6 @@
 #include "contract/visu/RepPlace.h"
-#include "manager/core/FurtiveCells.h"
 #include "manager/diagnostics/AttachmentTraces.h"
+#include "manager/furtive/FurtiveCells.h"
 #include "qor/contract/QORI2DGeoVisu.h"
 #include "qor/contract/QORI3DGeoVisu.h"
 #include "qor/contract/QORIModelEvents.h"

@@ -1,6 +1,6 @@
-#include "manager/core/FurtiveCells.h"
 #include "manager/core/RelativeMoves.h"
 #include "manager/diagnostics/Traces.h"
+#include "manager/furtive/FurtiveCells.h"
 #include "qor/contract/QOREntityNotifications.h"
 #include "qor/contract/QORManipulatorChanges.h"
 #include "qor/contract/QORModifications.h"

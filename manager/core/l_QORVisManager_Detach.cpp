@@ -1,6 +1,6 @@
-#include "manager/core/FurtiveCells.h"
 #include "manager/core/PathManipulators.h"
 #include "manager/diagnostics/AttachmentTraces.h"
+#include "manager/furtive/FurtiveCells.h"
 #include "manager/selection/SelectionState.h"
 #include "qor/manager/QORFifoViewpoints.h"
 #include "qor/manager/QORVisManagerTable.h"

@@ -1,8 +1,8 @@
 #include <memory>
 
 #include "contract/visu/RepPlace.h"
-#include "manager/core/FurtiveCells.h"
 #include "manager/diagnostics/Traces.h"
+#include "manager/furtive/FurtiveCells.h"
 #include "qor/contract/QOREntityNotifications.h"
 #include "qor/contract/QORIVisu.h"
 #include "qor/manager/QORFifoVisuEvents.h"
