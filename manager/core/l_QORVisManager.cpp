@@ -6,7 +6,7 @@
 #include "manager/diagnostics/CrashInformation.h"
 #include "manager/diagnostics/DiagnosticView.h"
 #include "manager/diagnostics/Traces.h"
-#include "manager/furtive/FurtiveCells.h"
+#include "manager/furtive/FurtiveDrawing.h"
 #include "manager/selection/SelectionState.h"
 #include "manager/utilities/Switches.h"
 #include "qor/manager/QORFifoViewpoints.h"
@@ -49,7 +49,7 @@ l_QORVisManager::l_QORVisManager()
       m_relativeMoves(std::make_unique<qor::RelativeMoves>()),
       m_waitingManipulators(std::make_unique<qor::WaitingManipulators>()),
       m_pathManipulators(std::make_unique<qor::PathManipulators>()),
-      m_furtiveCells(std::make_unique<qor::FurtiveCells>()),
+      m_furtive(std::make_unique<qor::FurtiveDrawing>(*this)),
       m_selection(std::make_unique<qor::SelectionState>()),
       m_tableView(std::make_unique<qor::DiagnosticView>()) {
     _letterVisManager = this;
