@@ -1,12 +1,12 @@
 #include "qor/manager/l_QORVisManager.h"
 
-#include "manager/core/FurtiveCells.h"
 #include "manager/core/PathManipulators.h"
 #include "manager/core/RelativeMoves.h"
 #include "manager/core/WaitingManipulators.h"
 #include "manager/diagnostics/CrashInformation.h"
 #include "manager/diagnostics/DiagnosticView.h"
 #include "manager/diagnostics/Traces.h"
+#include "manager/furtive/FurtiveDrawing.h"
 #include "manager/highlight/Highlighting.h"
 #include "manager/utilities/Switches.h"
 #include "qor/manager/QORFifoViewpoints.h"
@@ -49,7 +49,7 @@ l_QORVisManager::l_QORVisManager()
       m_relativeMoves(std::make_unique<qor::RelativeMoves>()),
       m_waitingManipulators(std::make_unique<qor::WaitingManipulators>()),
       m_pathManipulators(std::make_unique<qor::PathManipulators>()),
-      m_furtiveCells(std::make_unique<qor::FurtiveCells>()),
+      m_furtive(std::make_unique<qor::FurtiveDrawing>(*this)),
       m_highlighting(std::make_unique<qor::Highlighting>(*this)),
       m_tableView(std::make_unique<qor::DiagnosticView>()) {
     _letterVisManager = this;

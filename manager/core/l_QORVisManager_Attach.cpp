@@ -1,6 +1,6 @@
 #include "contract/visu/RepPlace.h"
-#include "manager/core/FurtiveCells.h"
 #include "manager/diagnostics/AttachmentTraces.h"
+#include "manager/furtive/FurtiveDrawing.h"
 #include "qor/contract/QORI2DGeoVisu.h"
 #include "qor/contract/QORI3DGeoVisu.h"
 #include "qor/contract/QORIModelEvents.h"
@@ -77,7 +77,7 @@ HRESULT l_QORVisManager::AttachTo(QORPathElement* treeRoot, QORViewpoint* viewpo
 
     const CellScope scope(*this);
     if (cell->IsFurtive())
-        m_furtiveCells->Add(*cell.Get());
+        m_furtive->Add(*cell.Get());
     OpenCell(*cell.Get(), connectToModelDispatcher);
     if (cell && !cell->IsFurtive())
         AddRep(cell->GetBagRep());
@@ -90,7 +90,7 @@ HRESULT l_QORVisManager::AttachTo(QORPathElement* treeRoot, QORViewpoint* viewpo
         if (QORViewer* viewer = cell->GetViewer())
             viewer->Draw();
     } else if (m_commitDepth == 0) {
-        m_furtiveCells->AskRedraw(*cell.Get());
+        m_furtive->AskRedraw(*cell.Get());
         p_PostProcessModifyFurtiveCell();
     }
     return S_OK;

@@ -1,6 +1,6 @@
-#include "manager/core/FurtiveCells.h"
 #include "manager/core/RelativeMoves.h"
 #include "manager/diagnostics/Traces.h"
+#include "manager/furtive/FurtiveDrawing.h"
 #include "qor/contract/QOREntityNotifications.h"
 #include "qor/contract/QORManipulatorChanges.h"
 #include "qor/contract/QORModifications.h"
@@ -137,7 +137,7 @@ HRESULT l_QORVisManager::Commit() {
         CommitOne(*QORRef(clone), callback);  // A nested commit lets go of the queue's reference.
 
     if (m_commitDepth == 0) {
-        ShowFurtively(m_furtiveCells->TakeCellsWithoutDisplay(), /*draw=*/false);
+        m_furtive->ShowCellsWithoutDisplay();
         m_relativeMoves->ForgetDead();
     }
     RedrawStaledViewpoints();

@@ -1,6 +1,6 @@
-#include "manager/core/FurtiveCells.h"
 #include "manager/core/PathManipulators.h"
 #include "manager/diagnostics/AttachmentTraces.h"
+#include "manager/furtive/FurtiveDrawing.h"
 #include "manager/highlight/Highlighting.h"
 #include "qor/manager/QORFifoViewpoints.h"
 #include "qor/manager/QORVisManagerTable.h"
@@ -106,7 +106,7 @@ void l_QORVisManager::DestroyCell(Cell& cell) {
     CellScope scope(*this, &cell);
     if (scope.Saved() && scope.Saved()->Has(Cell::Embedded) && !cell.Has(Cell::Embedded))
         scope.Forget();
-    m_furtiveCells->Remove(cell);
+    m_furtive->Remove(cell);
     DestroyReps(cell);
     if (QORSelector* selector = cell.GetSelector())
         selector->Destroy();

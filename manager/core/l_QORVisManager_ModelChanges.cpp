@@ -4,6 +4,7 @@
 #include "manager/core/RelativeMoves.h"
 #include "manager/core/WaitingManipulators.h"
 #include "manager/diagnostics/Traces.h"
+#include "manager/furtive/FurtiveDrawing.h"
 #include "manager/highlight/Highlighting.h"
 #include "qor/contract/QOREntityNotifications.h"
 #include "qor/contract/QORIVisu.h"
@@ -106,7 +107,7 @@ l_QORVisManager::Redraw l_QORVisManager::EventDelete(QORNotification* notificati
         rep->Destroy();
     }
     // Nobody will give a deleted object back, and the cell that lent it would stay disconnected.
-    if (GiveBackFromFurtiveCell(*object, nullptr) || !rep)
+    if (m_furtive->GiveBack(m_currentCell, *object, nullptr) || !rep)
         return Redraw::None;
 
     if (CurrentCellHas(Cell::VisuMode)) {

@@ -44,6 +44,15 @@ TEST_F(Furtive, CellsFollowTheirModelsWithoutFullRedrawsOrPicks) {
     EXPECT_EQ(Displays(), 0);
 }
 
+TEST_F(Furtive, ACellWhoseRootHasLostItsRepKeepsNoDisplay) {
+    AttachFurtively(nut);
+    AttachFurtively(arm);
+    arm.Send(QORDelete(&arm));
+    EXPECT_EQ(Displays(), 1);
+    EXPECT_FALSE(view.Shows(kRed, kBoltPlace));
+    EXPECT_TRUE(view.Shows(kBlue, kNutPlace));
+}
+
 TEST_F(Furtive, FlatCellIsWhite) {
     QOR2DViewpoint plan;
     ASSERT_EQ(Manager().AttachTo(rootPath.Get(), &plan, Visu2D(), nullptr, /*furtive=*/1), S_OK);

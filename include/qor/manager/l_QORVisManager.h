@@ -34,7 +34,7 @@ class QORVisManagerTable;
 namespace qor {
 class DiagnosticView;
 class EventRecord;
-class FurtiveCells;
+class FurtiveDrawing;
 class Highlighting;
 class PathManipulators;
 class RelativeMoves;
@@ -312,20 +312,15 @@ private:
     Redraw ProcessBeginTransactionOn(QORBaseUnknown* object, int withHighlight);
     Redraw ProcessEndTransactionOn(QORBaseUnknown* object);
 
-    // l_QORVisManager_Furtive.cpp
+    // furtive/. These hand the commit's steps, for the current cell, to the furtive drawing.
 
+    friend class qor::FurtiveDrawing;
     void p_PreProcessFurtiveCell();
     void p_PreProcessFurtiveCell(QORBaseUnknown* object, int allCells);
     void p_PostProcessFurtiveCell(QORBaseUnknown* object, int allCells);
     void p_PostProcessFurtiveCell(int draw);
     void p_PostProcessModifyFurtiveCell();
-    void ShowFurtively(const list<Cell>& cells, bool draw);
-    void ShowCurrentCellFurtively(bool draw);
-    void RepaintFurtiveObject(QORBaseUnknown* object, bool allCells, bool draw);
     Redraw EventModifyDrawMode(QORNotification* notification);
-    bool TakeIntoFurtiveCells(const QORBaseUnknown& object, QORRep& rep);
-    bool GiveBackFromFurtiveCell(const QORBaseUnknown& object, QORRep* rep);
-    void HangUnderPresentFather(QORRep& rep);
 
     // l_QORVisManager_VisuMode.cpp
 
@@ -393,7 +388,7 @@ private:
     /// For each object in a transaction, its paths whose highlight is withdrawn meanwhile, if any.
     std::unordered_map<const QORBaseUnknown*, QORRef<QORSO>> m_transactions;
 
-    std::unique_ptr<qor::FurtiveCells> m_furtiveCells;
+    std::unique_ptr<qor::FurtiveDrawing> m_furtive;
     std::unordered_set<const QORBaseUnknown*> m_objectsInOwnVisuMode;
 
     std::unique_ptr<qor::Highlighting> m_highlighting;

@@ -1,4 +1,4 @@
-#include "manager/core/FurtiveCells.h"
+#include "manager/furtive/FurtiveCells.h"
 
 #include <utility>
 #include <vector>
