@@ -1,7 +1,7 @@
 #include "manager/core/FurtiveCells.h"
 #include "manager/core/PathManipulators.h"
+#include "manager/decoding/PickDecoder.h"
 #include "manager/diagnostics/AttachmentTraces.h"
-#include "manager/selection/SelectionState.h"
 #include "qor/manager/QORFifoViewpoints.h"
 #include "qor/manager/QORVisManagerTable.h"
 #include "qor/manager/l_QORVisManager.h"
@@ -111,7 +111,7 @@ void l_QORVisManager::DestroyCell(Cell& cell) {
     if (QORSelector* selector = cell.GetSelector())
         selector->Destroy();
 
-    m_selection->ForgetCell(cell);
+    m_decoder->ForgetCell(cell);
     QORViewpoint* viewpoint = cell.GetViewpoint();
     m_currentCell = nullptr;
     m_table->Remove(&cell);

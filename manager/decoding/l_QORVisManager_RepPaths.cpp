@@ -1,5 +1,6 @@
 #include "manager/diagnostics/Traces.h"
 #include "manager/selection/SelectionState.h"
+#include "qor/contract/QORIVisu.h"
 #include "qor/manager/QORVisManager.h"
 #include "qor/manager/QORVisManagerTable.h"
 #include "qor/manager/l_QORVisManager.h"

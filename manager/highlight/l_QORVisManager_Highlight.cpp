@@ -1,6 +1,7 @@
 #include <utility>
 #include <vector>
 
+#include "manager/decoding/PickDecoder.h"
 #include "manager/diagnostics/Traces.h"
 #include "manager/highlight/PathBatch.h"
 #include "manager/highlight/PreselectionLook.h"
@@ -75,7 +76,7 @@ void l_QORVisManager::i_PutInHighLight(const list<QORPathElement>& paths, QORInt
     if (paths.IsEmpty())
         return;
     const auto cells = cell ? std::vector<QORWeakCell>{cell} : Watch(m_selection->CellsOfCurrentSet(context));
-    m_selection->pickCache.Clear();
+    m_decoder->ForgetPicks();
     if (cells.empty())
         return TraceSetWithoutCell(m_selection->Registry(context).GetCurrentXSO(), context);
 

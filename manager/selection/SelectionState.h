@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "manager/decoding/PickDecodeCache.h"
 #include "manager/diagnostics/DiagnosticView.h"
 #include "manager/highlight/PathReps.h"
 #include "qor/manager/QORCellTableVisManager.h"
@@ -11,7 +10,7 @@
 
 namespace qor {
 
-/// What the manager keeps for highlight, preselection and pick decoding. It is made with the manager, at load.
+/// What the manager keeps for highlight and preselection. It is made with the manager, at load.
 /// Every context but that of preselection means highlight.
 struct SelectionState {
     using Cell = QORCellTableVisManager;
@@ -37,9 +36,6 @@ struct SelectionState {
         return context == QORPreselectionContext ? cell.GetPSO() : cell.GetHSO();
     }
 
-    /// `cell` is about to be destroyed; its sets have been detached.
-    void ForgetCell(const Cell& cell) { pickCache.Forget(cell); }
-
     QORGlobalHSO highlightRegistry;
     QORGlobalPSO preselectionRegistry;
     /// The cells that show each set.
@@ -49,7 +45,6 @@ struct SelectionState {
     RepsByCell preselectionReps;
     DiagnosticView highlightView;
     DiagnosticView preselectionView;
-    PickDecodeCache pickCache;
 
     /// A model is replacing a rep and a full redraw will follow, so highlights are not drawn one by one.
     bool repWillDie = false;

@@ -37,6 +37,7 @@ class EventRecord;
 class FurtiveCells;
 class PathBatch;
 class PathManipulators;
+class PickDecoder;
 class RelativeMoves;
 class RepPlace;
 struct SelectionState;
@@ -202,15 +203,21 @@ private:
         CellScope(l_QORVisManager& manager, Cell* meanwhile) : CellScope(manager) { manager.MakeCurrent(meanwhile); }
         CellScope(const CellScope&) = delete;
         CellScope& operator=(const CellScope&) = delete;
-        ~CellScope() { m_manager.MakeCurrent(m_saved.Get()); }
+        ~CellScope() {
+            if (!m_kept)
+                m_manager.MakeCurrent(m_saved.Get());
+        }
 
         Cell* Saved() const { return m_saved.Get(); }
         /// No cell will be current at the end.
         void Forget() { m_saved = nullptr; }
+        /// The cell that is current at the end stays so.
+        void Keep() { m_kept = true; }
 
     private:
         l_QORVisManager& m_manager;
         QORWeakCell m_saved;
+        bool m_kept = false;
     };
 
     /// What a handler asks of the commit.
@@ -337,11 +344,11 @@ private:
     Redraw ReplaceVisuMode(const QORModifyVisuMode& change);
     QORRef<QORIVisu> VisuOfOwnMode(QORBaseUnknown& object);
 
-    // decoding/
+    // decoding/. The decoder's steps take the cell that they work for.
 
+    friend class qor::PickDecoder;
     HRESULT DecodeGraphic(const QORPickPath& pick, QORPathElement& path);
-    Cell* FindPickedCell(const QORPickPath& pick);
-    QORRef<QORIVisu> VisuForPick(const QORPickPath& pick, QORBaseUnknown& object);
+    std::unique_ptr<qor::PickDecoder> m_decoder;
     HRESULT Generate(QORPathElement& path, QORViewpoint* viewpoint, QORRepPath& repPath, QORInteractiveContext context,
                      QORGenerativeAttribute attribute, bool prepare);
     bool IsHighlightValid(const QORPathElement& path);
