@@ -101,7 +101,7 @@ void l_QORVisManager::SetState(const Cell* cell) {
 }
 
 void l_QORVisManager::SetPSOFaceZ(int on) {
-    m_selection->preselectionFaceZ = on != 0;
+    m_decoder->SetPreselectionFaceZ(on != 0);
 }
 
 int l_QORVisManager::IsConnectedTo(QORPathElement* treeRoot, QORViewpoint* viewpoint) const {

@@ -5,11 +5,19 @@
 
 class QORPathElement;
 class QORPickPath;
+class QORRepPath;
 
 namespace qor {
 
-/// Translates picks into the model paths that a cell's reps show. It keeps the interfaces that the last decoding under
-/// the moving pointer met.
+/// How a rep path is built, and the context that it carries.
+struct RepPathOptions {
+    QORInteractiveContext context = QORNoContext;
+    QORGenerativeAttribute attribute = QORGenerateRepPath;
+};
+
+/// Translates between the reps of a cell and the model paths that they show: picks into model paths, model paths into
+/// rep paths. It keeps the interfaces that the last decoding under the moving pointer met, and whether rep paths are
+/// drawn at the depth of a preselected face.
 ///
 /// Each step takes the cell that it works for. Around the calls into model objects that cell is current: the manager
 /// finds an object's interface through the current cell's interface list, and an object that decodes itself or builds
@@ -30,6 +38,21 @@ public:
     /// Steps the pick to its next rep first; nothing to do at its end.
     HRESULT DecodeNext(const QORWeakCell& cell, const QORPickPath& pick, QORPathElement& path);
 
+    // Model paths into rep paths
+
+    /// The cell that shows `path` in `viewpoint` stays current. `repPath` is untouched on failure.
+    HRESULT Generate(QORPathElement& path, QORViewpoint* viewpoint, QORRepPath& repPath, const RepPathOptions& options,
+                     bool prepare);
+    /// For the caller to release; null when the cell shows nothing of `path`. The current cell is as it was on return.
+    QORRepPath* CreateRepPath(Cell& cell, QORPathElement& path, const RepPathOptions& options);
+    /// Asks the model of `rep` to append its part, and its children's, to `repPath`: its highlight look for that
+    /// attribute, else its reps.
+    HRESULT Extend(Cell* cell, QORRep& rep, const QORPathElement& path, QORRepPath& repPath,
+                   QORGenerativeAttribute attribute);
+    /// Moves the cursor of `path` one element down. `ok` is 1 at its end, and when that element has a rep.
+    QORRep* FindNextRep(Cell* cell, const QORPathElement& path, int& ok);
+    void SetPreselectionFaceZ(bool on) { m_preselectionFaceZ = on; }
+
     /// Lets go of the interfaces kept.
     void ForgetPicks() { m_cache.Clear(); }
     /// `cell` is about to be destroyed.
@@ -42,8 +65,15 @@ private:
     bool StartsAtRootOf(const QORWeakCell& cell, const QORPickPath& pick, const QORRep& top);
     QORRef<QORIVisu> VisuForPick(const QORWeakCell& cell, const QORPickPath& pick, QORBaseUnknown& object);
 
+    HRESULT GenerateInCellShowing(QORPathElement& path, QORViewpoint* viewpoint, QORRepPath& repPath,
+                                  const RepPathOptions& options, bool prepare);
+    bool IsHighlightValid(Cell& cell, const QORPathElement& path);
+    /// Leaves the cursor of `path` on the object of that rep.
+    QORRep* FindStartRep(const Cell& cell, const QORPathElement& path, QORGenerativeAttribute attribute);
+
     l_QORVisManager& m_manager;
     PickDecodeCache m_cache;
+    bool m_preselectionFaceZ = false;
 };
 
 }  // namespace qor

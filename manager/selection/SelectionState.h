@@ -49,7 +49,6 @@ struct SelectionState {
     /// A model is replacing a rep and a full redraw will follow, so highlights are not drawn one by one.
     bool repWillDie = false;
     bool emptyingHighlights = false;
-    bool preselectionFaceZ = false;
 };
 
 }  // namespace qor

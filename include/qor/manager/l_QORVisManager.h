@@ -349,11 +349,6 @@ private:
     friend class qor::PickDecoder;
     HRESULT DecodeGraphic(const QORPickPath& pick, QORPathElement& path);
     std::unique_ptr<qor::PickDecoder> m_decoder;
-    HRESULT Generate(QORPathElement& path, QORViewpoint* viewpoint, QORRepPath& repPath, QORInteractiveContext context,
-                     QORGenerativeAttribute attribute, bool prepare);
-    bool IsHighlightValid(const QORPathElement& path);
-    /// Leaves the cursor of `path` on the object of that rep.
-    QORRep* FindStartRep(const QORPathElement& path, QORGenerativeAttribute attribute);
 
     // highlight/. The context says whether highlight or preselection is meant.
 
