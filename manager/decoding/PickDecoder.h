@@ -6,6 +6,8 @@
 class QORPathElement;
 class QORPickPath;
 class QORRepPath;
+class QORSO;
+class QORVisManagerTable;
 
 namespace qor {
 
@@ -52,6 +54,19 @@ public:
     /// Moves the cursor of `path` one element down. `ok` is 1 at its end, and when that element has a rep.
     QORRep* FindNextRep(Cell* cell, const QORPathElement& path, int& ok);
     void SetPreselectionFaceZ(bool on) { m_preselectionFaceZ = on; }
+
+    // Searches in a cell's reps. They find nothing without a cell. The caller owns the answers, and releases the
+    // paths.
+
+    /// Every model path from the level under the cell's bag rep down to the object of `rep`; null when there is none.
+    static QORSO* FathersTillRoot(const Cell* cell, QORRep* rep);
+    /// Every rep path from the cell's bag rep down to the first rep under `rep` that shows `object`; null when no rep
+    /// shows it.
+    static list<QORRepPath>* RecursiveFind(const Cell* cell, QORBaseUnknown* object, QORRep* rep);
+    /// Appends every rep path from the cell's bag rep down to `rep`.
+    static void ReverseGenerateTree(const Cell* cell, QORRep* rep, list<QORRepPath>& paths);
+    /// A new bag that holds the bag reps of the viewpoint's cells; null when it has none.
+    static QORRep* GatherBags(const QORVisManagerTable& table, QORViewpoint* viewpoint);
 
     /// Lets go of the interfaces kept.
     void ForgetPicks() { m_cache.Clear(); }
