@@ -3,6 +3,7 @@
 #include "manager/core/PathManipulators.h"
 #include "manager/core/RelativeMoves.h"
 #include "manager/core/WaitingManipulators.h"
+#include "manager/decoding/PickDecoder.h"
 #include "manager/diagnostics/CrashInformation.h"
 #include "manager/diagnostics/DiagnosticView.h"
 #include "manager/diagnostics/Traces.h"
@@ -42,7 +43,8 @@ void OpenDiagnostics() {
 }  // namespace
 
 l_QORVisManager::l_QORVisManager()
-    : m_table(std::make_unique<QORVisManagerTable>()),
+    : m_decoder(std::make_unique<qor::PickDecoder>(*this)),
+      m_table(std::make_unique<QORVisManagerTable>()),
       m_currentState(QORVisBaseEnv::HasRZLNoShow() ? QORCellShownOnly : QORCellComplete),
       m_events(std::make_unique<QORFifoVisuEvents>()),
       m_staleViewpoints(std::make_unique<QORFifoViewpoints>()),
@@ -99,7 +101,7 @@ void l_QORVisManager::SetState(const Cell* cell) {
 }
 
 void l_QORVisManager::SetPSOFaceZ(int on) {
-    m_highlighting->SetPreselectionFaceZ(on != 0);
+    m_decoder->SetPreselectionFaceZ(on != 0);
 }
 
 int l_QORVisManager::IsConnectedTo(QORPathElement* treeRoot, QORViewpoint* viewpoint) const {

@@ -1,4 +1,5 @@
 #include "manager/core/PathManipulators.h"
+#include "manager/decoding/PickDecoder.h"
 #include "manager/diagnostics/AttachmentTraces.h"
 #include "manager/furtive/FurtiveDrawing.h"
 #include "manager/highlight/Highlighting.h"
@@ -111,7 +112,7 @@ void l_QORVisManager::DestroyCell(Cell& cell) {
     if (QORSelector* selector = cell.GetSelector())
         selector->Destroy();
 
-    m_highlighting->ForgetCell(cell);
+    m_decoder->ForgetCell(cell);
     QORViewpoint* viewpoint = cell.GetViewpoint();
     m_currentCell = nullptr;
     m_table->Remove(&cell);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "manager/decoding/PickDecoder.h"
 #include "manager/diagnostics/Traces.h"
 #include "manager/highlight/PathBatch.h"
 #include "manager/highlight/PreselectionLook.h"
@@ -127,7 +128,7 @@ void Highlighting::i_PutInHighLight(const list<QORPathElement>& paths, QORXSO* s
 }
 
 bool Highlighting::PutInCells(const list<QORPathElement>& paths, const Cells& cells, const Options& options) {
-    m_pickCache.Clear();
+    m_manager.m_decoder->ForgetPicks();
     if (cells.empty())
         return false;
 

@@ -3,7 +3,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "manager/decoding/PickDecodeCache.h"
 #include "manager/diagnostics/DiagnosticView.h"
 #include "manager/highlight/PathReps.h"
 #include "qor/manager/QORCellTableVisManager.h"
@@ -39,8 +38,6 @@ public:
     QORGlobalXSO* PreselectionRegistry() { return &m_preselectionRegistry; }
     /// The cells that show each set.
     const QORSortedPtrMap<QORXSO, Cell>& Attachments(QORInteractiveContext context) const;
-    /// The answers of the last pick decoding, which a new highlight outdates.
-    PickDecodeCache& PickCache() { return m_pickCache; }
 
     // Sets and cells. Each answers as the manager's operation of the same name does.
 
@@ -54,12 +51,6 @@ public:
     HRESULT ConnectHighlight(QORViewpoint* viewpoint, const QORBaseUnknown* root, bool connected);
     /// `set` is dying: detaches it from every cell.
     void ForgetSet(QORXSO& set);
-    /// `cell` is about to be destroyed; its sets have been detached.
-    void ForgetCell(const Cell& cell) { m_pickCache.Forget(cell); }
-
-    void SetPreselectionFaceZ(bool on) { m_preselectionFaceZ = on; }
-    bool PreselectionFaceZ() const { return m_preselectionFaceZ; }
-
     /// A model is replacing reps and a full redraw will follow, so highlights are not drawn one by one meanwhile.
     /// Notes add up until they are cleared.
     void NoteRepsWillDie(bool willDie) { m_repsWillDie = m_repsWillDie || willDie; }
@@ -148,9 +139,7 @@ private:
     RepsByCell m_preselectionReps;
     DiagnosticView m_highlightView;
     DiagnosticView m_preselectionView;
-    PickDecodeCache m_pickCache;
     bool m_repsWillDie = false;
-    bool m_preselectionFaceZ = false;
 };
 
 }  // namespace qor

@@ -89,6 +89,26 @@ TEST_F(Decoding, PutsTheTreeRootInFrontOnlyWhenAskedAndOnlyOnce) {
     EXPECT_EQ(Decode(PickAt(kLeft.x)), "root/left/bolt");
 }
 
+TEST_F(Decoding, LeavesCurrentTheCellThatThePickOrThePathLeadsTo) {
+    AttachLeftWith(QORNoCrossHighlight);
+    manager.AttachTo(PathOf({&root, &right}).Get(), &stage.camera, Visu3D());
+    const auto current = [] {
+        const auto* cell = l_QORVisManager::GetLetterVisManager()->GetCurrentCell();
+        const auto* node = cell ? QORKindCast<ModelNode>(cell->GetRootModel()) : nullptr;
+        return node ? node->name : "none";
+    };
+    for (const auto context : {QORHighlightContext, QORIndicationContext, QORIndicationContext}) {
+        EXPECT_EQ(Decode(PickAt(kRight.x, context)), "right/bolt");
+        EXPECT_EQ(current(), "right");
+        EXPECT_EQ(Decode(PickAt(kLeft.x, context)), "left/bolt");
+        EXPECT_EQ(current(), "left");
+    }
+    EXPECT_EQ(Generate(RightBolt(), QORGenerateHighlightLook), "-/right/bolt");
+    EXPECT_EQ(current(), "right");
+    EXPECT_EQ(Generate(LeftBolt(), QORGenerateHighlightLook), "-/left/bolt");
+    EXPECT_EQ(current(), "left");
+}
+
 TEST_F(Decoding, ARepThatIsItsOwnModelGetsOneReadyMadeModel) {
     nut.shape3D = [] {
         QORRep* box = NewBox(kRed);

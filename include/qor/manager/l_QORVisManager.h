@@ -37,6 +37,7 @@ class EventRecord;
 class FurtiveDrawing;
 class Highlighting;
 class PathManipulators;
+class PickDecoder;
 class RelativeMoves;
 class RepPlace;
 class WaitingManipulators;
@@ -201,15 +202,21 @@ private:
         CellScope(l_QORVisManager& manager, Cell* meanwhile) : CellScope(manager) { manager.MakeCurrent(meanwhile); }
         CellScope(const CellScope&) = delete;
         CellScope& operator=(const CellScope&) = delete;
-        ~CellScope() { m_manager.MakeCurrent(m_saved.Get()); }
+        ~CellScope() {
+            if (!m_kept)
+                m_manager.MakeCurrent(m_saved.Get());
+        }
 
         Cell* Saved() const { return m_saved.Get(); }
         /// No cell will be current at the end.
         void Forget() { m_saved = nullptr; }
+        /// The cell that is current at the end stays so.
+        void Keep() { m_kept = true; }
 
     private:
         l_QORVisManager& m_manager;
         QORWeakCell m_saved;
+        bool m_kept = false;
     };
 
     /// What a handler asks of the commit.
@@ -331,16 +338,11 @@ private:
     Redraw ReplaceVisuMode(const QORModifyVisuMode& change);
     QORRef<QORIVisu> VisuOfOwnMode(QORBaseUnknown& object);
 
-    // decoding/
+    // decoding/. The decoder's steps take the cell that they work for.
 
+    friend class qor::PickDecoder;
     HRESULT DecodeGraphic(const QORPickPath& pick, QORPathElement& path);
-    Cell* FindPickedCell(const QORPickPath& pick);
-    QORRef<QORIVisu> VisuForPick(const QORPickPath& pick, QORBaseUnknown& object);
-    HRESULT Generate(QORPathElement& path, QORViewpoint* viewpoint, QORRepPath& repPath, QORInteractiveContext context,
-                     QORGenerativeAttribute attribute, bool prepare);
-    bool IsHighlightValid(const QORPathElement& path);
-    /// Leaves the cursor of `path` on the object of that rep.
-    QORRep* FindStartRep(const QORPathElement& path, QORGenerativeAttribute attribute);
+    std::unique_ptr<qor::PickDecoder> m_decoder;
 
     // highlight/. `qor::Highlighting` does the work of these and of the operations on highlight and preselection.
 

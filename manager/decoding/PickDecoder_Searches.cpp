@@ -2,15 +2,17 @@
 #include <utility>
 #include <vector>
 
+#include "manager/decoding/PickDecoder.h"
 #include "qor/manager/QORSO.h"
 #include "qor/manager/QORVisManagerTable.h"
-#include "qor/manager/l_QORVisManager.h"
 #include "qor/scene/QOR2DBagRep.h"
 #include "qor/scene/QOR3DBagRep.h"
 #include "qor/scene/QORPathElement.h"
 #include "qor/scene/QORRepPath.h"
 
 // Reps may be shared, so each walk remembers where it has been in vain.
+
+namespace qor {
 
 namespace {
 
@@ -66,11 +68,11 @@ QORRep* FindBelow(const QORRep& rep, const QORBaseUnknown& object, RepSet& searc
 
 }  // namespace
 
-QORSO* l_QORVisManager::GetFathersTillRoot(QORRep* rep) {
-    if (!m_currentCell || rep == m_currentCell->GetBagRep())
+QORSO* PickDecoder::FathersTillRoot(const Cell* cell, QORRep* rep) {
+    if (!cell || rep == cell->GetBagRep())
         return nullptr;
     auto paths = QORMake<QORSO>();
-    for (const Chain& chain : ChainFinder::Find(m_currentCell->GetBagRep(), rep)) {
+    for (const Chain& chain : ChainFinder::Find(cell->GetBagRep(), rep)) {
         const auto path = QORMake<QORPathElement>();
         for (auto link = chain.begin() + 1; link != chain.end(); ++link)
             path->AddChildElement((*link)->GetIdentificator()->GetId());
@@ -79,11 +81,11 @@ QORSO* l_QORVisManager::GetFathersTillRoot(QORRep* rep) {
     return paths->GetSize() > 0 ? paths.Detach() : nullptr;
 }
 
-void l_QORVisManager::p_ReverseGenerateTree(QORRep* rep, list<QORRepPath>& paths) {
-    if (!m_currentCell)
+void PickDecoder::ReverseGenerateTree(const Cell* cell, QORRep* rep, list<QORRepPath>& paths) {
+    if (!cell)
         return;
-    for (const Chain& chain : ChainFinder::Find(m_currentCell->GetBagRep(), rep)) {
-        auto* path = new QORRepPath(m_currentCell->GetViewpoint());
+    for (const Chain& chain : ChainFinder::Find(cell->GetBagRep(), rep)) {
+        auto* path = new QORRepPath(cell->GetViewpoint());
         path->SetInteractiveContext(QORHighlightContext);
         path->SetFurtive(1);
         for (QORRep* link : chain)
@@ -92,19 +94,19 @@ void l_QORVisManager::p_ReverseGenerateTree(QORRep* rep, list<QORRepPath>& paths
     }
 }
 
-list<QORRepPath>* l_QORVisManager::p_RecursiveFind(QORBaseUnknown* object, QORRep* rep) {
+list<QORRepPath>* PickDecoder::RecursiveFind(const Cell* cell, QORBaseUnknown* object, QORRep* rep) {
     object = QORImplOf(object);
     RepSet searched;
     QORRep* found = object && rep ? FindBelow(*rep, *object, searched) : nullptr;
     if (!found)
         return nullptr;
     auto* paths = new list<QORRepPath>;
-    p_ReverseGenerateTree(found, *paths);
+    ReverseGenerateTree(cell, found, *paths);
     return paths;
 }
 
-QORRep* l_QORVisManager::GetGraphicModel(QORViewpoint* viewpoint) {
-    const list<Cell>* cells = m_table->SearchAll(viewpoint);
+QORRep* PickDecoder::GatherBags(const QORVisManagerTable& table, QORViewpoint* viewpoint) {
+    const list<Cell>* cells = table.SearchAll(viewpoint);
     if (!cells)
         return nullptr;
     QORRep* bag = (*cells)[0]->Is3D() ? static_cast<QORRep*>(new QOR3DBagRep) : new QOR2DBagRep;
@@ -112,3 +114,5 @@ QORRep* l_QORVisManager::GetGraphicModel(QORViewpoint* viewpoint) {
         bag->AddChild(cell->GetBagRep());
     return bag;
 }
+
+}  // namespace qor
