@@ -16,6 +16,7 @@
 #include "qor/scene/QORViewpoint.h"
 #include "qor/viewers/QORDrillSelector.h"
 #include "qor/viewers/QORRepShortHelp.h"
+#include "viewers/drill/DrillInput.h"
 #include "viewers/frame/Bridges.h"
 
 QOR_IMPLEMENT_CLASS(QORViewer, QORDlgFrame)
@@ -76,6 +77,7 @@ QORViewer::QORViewer(QORDialog* parent, const QORString& name, unsigned long fra
                      unsigned long viewerStyle, QORVizViewer* vizViewer)
     : QORDlgFrame(parent, name, frameStyle),
       m_viz(vizViewer ? vizViewer : CreateLetterObject(name, width, height, viewerStyle)),
+      m_drill(std::make_unique<qor::DrillInput>(*this)),
       m_madeByNew(ClaimNewBlock(this)) {
     _viewerClass.Append(this);
     EnableRecording();
@@ -92,7 +94,7 @@ QORViewer::QORViewer(QORDialog* parent, const QORString& name, unsigned long fra
 
 QORViewer::~QORViewer() {
     ActivateGauge(0);
-    CloseDrill();
+    m_drill->Close();
     AbandonContextualMenu();
     if (m_viz->IsFullScreen()) {
         m_viz->SetFullScreen(0);

@@ -28,6 +28,10 @@ class QORVisuContextualMenuHandler;
 class QORVisuCursor;
 class QORVisuStatusBarHandler;
 
+namespace qor {
+class DrillInput;
+}  // namespace qor
+
 /// The bits of a viewer's style word.
 inline constexpr unsigned long QORViewerNavigationFrames = 0x2;  ///< A navigation viewer has its row of buttons.
 inline constexpr unsigned long QORViewerNoViewpointEditing = QORVizViewer::kNoViewpointEditing;
@@ -192,12 +196,8 @@ public:
     void UpdateDrillSelector(QORRep* rep) override;
 
     /// The paths of the drill, nearest first and ended by an empty one; and the index of the current one.
-    const QORPickPathList& GetPickPathList() const {
-        return m_drillPaths;
-    }
-    int GetPickPathListPointer() const {
-        return m_drillIndex;
-    }
+    const QORPickPathList& GetPickPathList() const;
+    int GetPickPathListPointer() const;
     /// Takes `step` off that index, around the ends of the list, and has the mouse elect the path there.
     void IncrementDrillPick(int step, int noElection);
     /// Direction -1: how many paths follow the current one. Direction 1: how far it lies after `index`.
@@ -305,12 +305,6 @@ private:
     bool IsDrillAllowed() const;
     int InterpretDeviceEventForDrill(QORDeviceEvent& event);
     void InterpretKeybdEventForDrill(QORNotification* event);
-    void ShowDrill(QORSOWithPickingData* set, int viaMouseDevice);
-    void CreateDrill();
-    void CreateDrillCB(QORCommand* sender, QORNotification* notification, void* data);
-    void CloseDrill();
-    int FillPickPathList(int resetPosition);
-    void PickStackedPaths();
 
     class Replay;
 
@@ -352,16 +346,7 @@ private:
     int m_feedbackRequests = 0;
     int m_contextSubscription = 0;
 
-    QORRef<QORDrillSelector> m_drillSelector;
-    QORRef<QORSOWithPickingData> m_pickingSet;
-    QORPickPathList m_drillPaths;
-    int m_drillIndex = 0;
-    int m_drillX = 0;
-    int m_drillY = 0;
-    int m_drillStartSubscription = 0;
-    int m_drillDisablings = 0;
-    bool m_drillForbidden = false;
-    bool m_contextualMenuOpen = false;
+    std::unique_ptr<qor::DrillInput> m_drill;
     const bool m_madeByNew;
 };
 
