@@ -18,6 +18,7 @@
 #include "qor/viewers/QORRepShortHelp.h"
 #include "viewers/drill/DrillInput.h"
 #include "viewers/frame/Bridges.h"
+#include "viewers/pictures/ViewerPictures.h"
 
 QOR_IMPLEMENT_CLASS(QORViewer, QORDlgFrame)
 
@@ -77,6 +78,7 @@ QORViewer::QORViewer(QORDialog* parent, const QORString& name, unsigned long fra
                      unsigned long viewerStyle, QORVizViewer* vizViewer)
     : QORDlgFrame(parent, name, frameStyle),
       m_viz(vizViewer ? vizViewer : CreateLetterObject(name, width, height, viewerStyle)),
+      m_pictures(std::make_unique<qor::ViewerPictures>(*this)),
       m_drill(std::make_unique<qor::DrillInput>(*this)),
       m_madeByNew(ClaimNewBlock(this)) {
     _viewerClass.Append(this);

@@ -30,6 +30,7 @@ class QORVisuStatusBarHandler;
 
 namespace qor {
 class DrillInput;
+class ViewerPictures;
 }  // namespace qor
 
 /// The bits of a viewer's style word.
@@ -275,9 +276,7 @@ protected:
     void UnreferenceManipulator(QORManipulator* manipulator) override;
     /// Takes over a hidden viewer for making pictures, in place of the former one. Null is allowed.
     void SetPictureGenerator(QORViewer* generator);
-    QORViewer* GetPictureGenerator() const {
-        return m_pictureGenerator.Get();
-    }
+    QORViewer* GetPictureGenerator() const;
 
     void Publish(const char* event, QORNotification* notification = nullptr);
     /// The horizontal line at which the drawing window starts.
@@ -325,7 +324,7 @@ private:
     std::unique_ptr<QORVisuContextualMenuHandler> m_menuBridge;
     std::unique_ptr<QORVisuStatusBarHandler> m_statusBarBridge;
     QORWeak<QORRepShortHelp> m_shortHelp;
-    QORWeak<QORViewer> m_pictureGenerator;
+    std::unique_ptr<qor::ViewerPictures> m_pictures;
 
     QORRef<QORPositionEvent> m_positionEvent;
     QORRef<QORViewerEvent> m_positionViewerEvent;
