@@ -30,6 +30,7 @@ class QORVisuStatusBarHandler;
 
 namespace qor {
 class DrillInput;
+class InputRecord;
 class ViewerPictures;
 }  // namespace qor
 
@@ -305,7 +306,7 @@ private:
     int InterpretDeviceEventForDrill(QORDeviceEvent& event);
     void InterpretKeybdEventForDrill(QORNotification* event);
 
-    class Replay;
+    friend class qor::InputRecord;
 
     void UpdateGauge(QORNotification* swap);
     void OverviewDestroyed(QORCommand* sender, QORNotification* notification, void* data);
