@@ -4,7 +4,6 @@
 #include <map>
 #include <utility>
 
-#include "devices/picking/QORPositionDevice.h"
 #include "qor/devices/QORPositionEvent.h"
 #include "qor/dialogs/QORDlgDialog.h"
 #include "qor/dialogs/QORDlgDisplay.h"
@@ -18,6 +17,7 @@
 #include "qor/viewers/QORRepShortHelp.h"
 #include "viewers/drill/DrillInput.h"
 #include "viewers/frame/Bridges.h"
+#include "viewers/frame/TrackedPointer.h"
 #include "viewers/pictures/ViewerPictures.h"
 
 QOR_IMPLEMENT_CLASS(QORViewer, QORDlgFrame)
@@ -160,7 +160,7 @@ void QORViewer::BuildDrawingWindow(int width, int height) {
 void QORViewer::BuildPositionDevice() {
     m_positionEvent = QORMake<QORPositionEvent>();
     m_positionViewerEvent = QORMake<QORViewerEvent>(m_positionEvent.Get());
-    m_positionDevice = QORMake<QORPositionDevice>(m_viz.Get(), this, m_positionViewerEvent.Get());
+    m_positionDevice = qor::MakePositionDevice(*m_viz, *this, m_positionViewerEvent.Get());
     m_positionEvent->SetDevice(m_positionDevice.Get());
     GetSupport().AddDevice(m_positionDevice.Get());
 }

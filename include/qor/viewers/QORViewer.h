@@ -19,7 +19,6 @@ class QORDrillSelector;
 class QORMarshal;
 class QORMathTransformation;
 class QORPerformanceGaugeRep;
-class QORPositionDevice;
 class QORPositionEvent;
 class QORRepShortHelp;
 class QORSOWithPickingData;
@@ -329,7 +328,7 @@ private:
 
     QORRef<QORPositionEvent> m_positionEvent;
     QORRef<QORViewerEvent> m_positionViewerEvent;
-    QORRef<QORPositionDevice> m_positionDevice;
+    QORRef<QORDevice> m_positionDevice;
 
     QORWeak<QORPerformanceGaugeRep> m_gauge;
     QORCallback m_gaugeSubscription = 0;
