@@ -144,6 +144,23 @@ TEST_F(Drill, OpensOnlyOverAStackAndWhileItIsAllowed) {
     EXPECT_EQ(Position(), "closed") << "one element is no stack";
 }
 
+TEST_F(Drill, StaysClosedWhileForbiddenAndWhileTheViewersOwnMenuIsOpen) {
+    viewer.SetDrillSelectorOn(QORViewer::ForbidDrill);
+    viewer.SetDrillSelectorOn(QORViewer::UndoOneDisabling);
+    user.Key(QORKeyLeft);
+    EXPECT_EQ(Position(), "closed") << "undoing a disabling that was never made allows nothing";
+    viewer.SetDrillSelectorOn(QORViewer::AllowDrill);
+
+    On(QORManipulator::GetQORContext(),
+       [&](QORPathElement*) { viewer.GetContextualMenu()->Add<QORDlgPushItem>("Hide"); });
+    user.Click(kMiddle, QORRightButton);
+    user.Key(QORKeyLeft);
+    EXPECT_EQ(Position(), "closed");
+    viewer.GetContextualMenu()->UserClose();
+    user.Key(QORKeyLeft);
+    EXPECT_EQ(Position(), "1/3");
+}
+
 TEST_F(Drill, TheMouseWorksTheArrowsAndTheRows) {
     user.Key(QORKeyUp);
     user.Click(kMiddle, QORMiddleButton);

@@ -4,7 +4,6 @@
 #include <map>
 #include <utility>
 
-#include "devices/picking/QORPositionDevice.h"
 #include "qor/devices/QORPositionEvent.h"
 #include "qor/dialogs/QORDlgDialog.h"
 #include "qor/dialogs/QORDlgDisplay.h"
@@ -12,11 +11,12 @@
 #include "qor/dialogs/QORDlgWindows.h"
 #include "qor/input/QORMouseDevice.h"
 #include "qor/input/QORViewerEvent.h"
-#include "qor/manager/QORSOWithPickingData.h"
 #include "qor/scene/QORViewpoint.h"
-#include "qor/viewers/QORDrillSelector.h"
 #include "qor/viewers/QORRepShortHelp.h"
+#include "viewers/drill/DrillInput.h"
 #include "viewers/frame/Bridges.h"
+#include "viewers/frame/TrackedPointer.h"
+#include "viewers/pictures/ViewerPictures.h"
 
 QOR_IMPLEMENT_CLASS(QORViewer, QORDlgFrame)
 
@@ -76,6 +76,8 @@ QORViewer::QORViewer(QORDialog* parent, const QORString& name, unsigned long fra
                      unsigned long viewerStyle, QORVizViewer* vizViewer)
     : QORDlgFrame(parent, name, frameStyle),
       m_viz(vizViewer ? vizViewer : CreateLetterObject(name, width, height, viewerStyle)),
+      m_pictures(std::make_unique<qor::ViewerPictures>(*this)),
+      m_drill(std::make_unique<qor::DrillInput>(*this)),
       m_madeByNew(ClaimNewBlock(this)) {
     _viewerClass.Append(this);
     EnableRecording();
@@ -92,7 +94,7 @@ QORViewer::QORViewer(QORDialog* parent, const QORString& name, unsigned long fra
 
 QORViewer::~QORViewer() {
     ActivateGauge(0);
-    CloseDrill();
+    m_drill->Close();
     AbandonContextualMenu();
     if (m_viz->IsFullScreen()) {
         m_viz->SetFullScreen(0);
@@ -156,7 +158,7 @@ void QORViewer::BuildDrawingWindow(int width, int height) {
 void QORViewer::BuildPositionDevice() {
     m_positionEvent = QORMake<QORPositionEvent>();
     m_positionViewerEvent = QORMake<QORViewerEvent>(m_positionEvent.Get());
-    m_positionDevice = QORMake<QORPositionDevice>(m_viz.Get(), this, m_positionViewerEvent.Get());
+    m_positionDevice = qor::MakePositionDevice(*m_viz, *this, m_positionViewerEvent.Get());
     m_positionEvent->SetDevice(m_positionDevice.Get());
     GetSupport().AddDevice(m_positionDevice.Get());
 }

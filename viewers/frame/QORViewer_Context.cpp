@@ -11,6 +11,7 @@
 #include "qor/viewers/QORDrillSelector.h"
 #include "qor/viewers/QORViewer.h"
 #include "qor/viewers/QORVisContextualManager.h"
+#include "viewers/drill/DrillInput.h"
 #include "viewers/mediators/Mediators.h"
 
 namespace {
@@ -60,8 +61,8 @@ void QORViewer::InterpretContextEvent(QORCommand* sender, QORNotification* notif
     else
         QORVisContextualManager::GetContextualManager()->SetSelection(nullptr);
 
-    const QORRef<QORDrillSelector> drill = m_drillSelector;
-    m_contextualMenuOpen = shown && !drill;
+    const QORRef<QORDrillSelector> drill(m_drill->GetSelector());
+    m_drill->SetMenuOpen(shown && !drill);
     if (drill && drill->OnContextualEvent(menu, notification, data))
         return;
     GetMouseDevice().InterpretContextEvent(menu, notification, data, shown);
@@ -80,7 +81,7 @@ void QORViewer::SelectForContextualMenu(QORDlgContextualMenu& menu) {
 
 /// A menu that dies open never says that it has closed.
 void QORViewer::AbandonContextualMenu() {
-    if (std::exchange(m_contextualMenuOpen, false))
+    if (m_drill->TakeMenuOpen())
         QORVisContextualManager::GetContextualManager()->SetSelection(nullptr);
 }
 

@@ -2,7 +2,6 @@
 #include <optional>
 #include <utility>
 
-#include "devices/calibration/Screen.h"
 #include "qor/commands/QORInteractiveApplication.h"
 #include "qor/dialogs/QORDlgDialog.h"
 #include "qor/dialogs/QORDlgWindows.h"
@@ -12,6 +11,7 @@
 #include "qor/scene/QOR3DViewpoint.h"
 #include "qor/scene/QORClusterEngine.h"
 #include "qor/viewers/QORViewer.h"
+#include "qor/vr/QORIVrcInfo.h"
 
 namespace {
 
@@ -36,15 +36,23 @@ std::optional<QORDlgRect> FullScreenRectOf(const QORSupport& support) {
 
 constexpr float kDefaultAspect = 1.33f;
 
+bool IsDisplay(QORIVrcInfo& configuration, const char* type) {
+    QORUnicodeString configured;
+    return SUCCEEDED(configuration.GetDisplayType(configured)) && configured == type;
+}
+
 /// The width of the configured display over its height.
 float DisplayAspectOf(QORIVrcInfo& configuration) {
     const auto ratio = [](double width, double height) { return static_cast<float>(height == 0 ? 1 : width / height); };
-    if (qor::HasDisplay(configuration, QORIVrcInfo::kScreen)) {
-        if (const auto screen = qor::ConfiguredScreen(configuration))
-            return ratio(screen->lowerLeft.DistanceTo(screen->lowerRight),
-                         screen->upperLeft.DistanceTo(screen->lowerLeft));
-    } else if (double edges[4]; qor::HasDisplay(configuration, QORIVrcInfo::kCamera) &&
-                                SUCCEEDED(configuration.GetCameraWindow(edges))) {
+    if (IsDisplay(configuration, QORIVrcInfo::kScreen)) {
+        // Upper left, lower left, lower right.
+        if (double corners[9]; SUCCEEDED(configuration.GetScreenCorners(corners))) {
+            const auto corner = [&corners](int index) { return QORMathPointf(QORMathPoint(corners + 3 * index)); };
+            const QORMathPointf upperLeft = corner(0), lowerLeft = corner(1), lowerRight = corner(2);
+            return ratio(lowerLeft.DistanceTo(lowerRight), upperLeft.DistanceTo(lowerLeft));
+        }
+    } else if (double edges[4];
+               IsDisplay(configuration, QORIVrcInfo::kCamera) && SUCCEEDED(configuration.GetCameraWindow(edges))) {
         return ratio(edges[1] - edges[0], edges[2] - edges[3]);
     }
     return kDefaultAspect;

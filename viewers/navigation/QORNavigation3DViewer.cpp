@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "devices/picking/QORPositionDevice.h"
-#include "devices/picking/QORPositionDriver.h"
 #include "qor/devices/QOR3DPicking.h"
 #include "qor/devices/QORIncrementCalibration.h"
 #include "qor/dialogs/QORDlgCombo.h"
@@ -16,6 +14,7 @@
 #include "qor/scene/QORSceneSettings.h"
 #include "qor/system/QOREnvironment.h"
 #include "qor/system/QORICreateInstance.h"
+#include "viewers/frame/TrackedPointer.h"
 #include "viewers/navigation/Buttons.h"
 #include "viewers/navigation/Ground.h"
 
@@ -67,9 +66,9 @@ QORNavigation3DViewer::QORNavigation3DViewer(QORDialog* parent, const QORString&
     if (QORGetOcclusionCullingMode())
         Self::SetOcclusionMode(1);
     EnableSpaceFocus(1);
-    m_positionDriver = QORRef(new QORPositionDriver);
-    m_positionDriver->SetViewer(&GetSupport(), this);
-    m_picking.reset(new QOR3DPicking(m_positionDriver.Get(), &static_cast<QORPositionDevice&>(GetPositionDevice())));
+    m_positionDriver = qor::MakePositionDriver(GetSupport(), *this);
+    m_picking.reset(
+        new QOR3DPicking(&qor::AsPositionDriver(*m_positionDriver), qor::AsPositionDevice(GetPositionDevice())));
     GetVizViewer()->SetLocalTransformation(1);
     if (IsCapture() || IsReplay())
         SetPictureGenerator(
@@ -87,7 +86,7 @@ QORNavigation3DViewer::~QORNavigation3DViewer() {
 }
 
 void QORNavigation3DViewer::ResetPositionDriverCalibration() {
-    if (auto* calibration = QORKindCast<QORIncrementCalibration>(m_positionDriver->GetCalibration()))
+    if (auto* calibration = QORKindCast<QORIncrementCalibration>(qor::CalibrationOf(*m_positionDriver)))
         calibration->Init();
 }
 

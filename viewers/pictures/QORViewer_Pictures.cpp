@@ -1,91 +1,31 @@
-#include <utility>
-
-#include "qor/scene/QOR2DRep.h"
-#include "qor/scene/QOR2DViewpoint.h"
-#include "qor/scene/QOR3DLightSourceRep.h"
 #include "qor/scene/QOR3DViewpoint.h"
-#include "qor/scene/QORPixelImage.h"
 #include "qor/viewers/QORViewer.h"
-#include "viewers/pictures/OffScreen.h"
+#include "viewers/pictures/ViewerPictures.h"
 
-namespace {
-
-void TakeBackground(const QORViewer& viewer, QORSupport& support) {
-    float red = 0, green = 0, blue = 0;
-    viewer.GetBackgroundColor(&red, &green, &blue);
-    support.SetBackgroundColor(red, green, blue);
-}
-
-}  // namespace
-
-QORRef<QORPixelImage> qor::DrawOffScreen(QORSupport& support, QORViewpoint& viewpoint) {
-    auto image = QORMake<QORPixelImage>(support.GetWidth(), support.GetHeight(), QORPixelFormat::Rgba);
-    support.AddViewpoint(&viewpoint, QORSupport::InFront);
-    const auto picture = QORAdopt(createSupport(support, *image));
-    if (picture)
-        picture->Draw();
-    support.RemoveViewpoint(&viewpoint);
-    return picture ? image : nullptr;
-}
-
-std::array<QOR3DLightSourceRep*, 2> qor::CopyLights(const QORViewer& viewer) {
-    const QOR3DLightSourceRep *first = nullptr, *second = nullptr;
-    viewer.GetLightSourceReps(first, second);
-    return {first ? new QOR3DLightSourceRep(*first) : nullptr, second ? new QOR3DLightSourceRep(*second) : nullptr};
-}
-
-void qor::CopyAppearance(const QORViewer& from, QORViewer& to) {
-    to.SetViewMode(to.GetSupport().GetViewMode(), 0);
-    to.SetViewMode(from.GetSupport().GetViewMode(), 1);
-
-    float red = 0, green = 0, blue = 0;
-    from.GetBackgroundColor(&red, &green, &blue);
-    to.SetBackgroundColor(red, green, blue);
-    from.GetGlobalAmbientLight(&red, &green, &blue);
-    to.SetGlobalAmbientLight(red, green, blue);
-    const auto [first, second] = CopyLights(from);
-    to.SetLightSourceReps(first, second);
-}
+// The viewer's pictures are made by its ViewerPictures; these hand the work on.
 
 QORPixelImage* QORViewer::CreatePictureWithRep(QOR3DViewpoint* viewpoint, QOR3DRep* rep, int width, int height) {
-    if (!viewpoint || !rep || width < 1 || height < 1)
-        return nullptr;
-    QOR3DViewpoint camera(*viewpoint);
-    camera.AddRep(rep);
-    const auto lights = qor::CopyLights(*this);
-    for (QORRep* light : lights)
-        camera.AddRep(light);
-
-    QORSupport support(width, height);
-    TakeBackground(*this, support);
-    support.SetViewMode(QORViewMode::Material, 1);
-    QORPixelImage* image = qor::DrawOffScreen(support, camera).Detach();
-
-    for (QORRep* light : lights)
-        if (light)
-            light->Destroy();
-    return image;
+    return viewpoint && rep ? m_pictures->PictureWithRep(*viewpoint, *rep, width, height) : nullptr;
 }
 
 QORPixelImage* QORViewer::CreatePictureWithRep(QOR2DViewpoint* viewpoint, QOR2DRep* rep, int width, int height) {
-    if (!viewpoint || !rep || width < 1 || height < 1)
-        return nullptr;
-    QOR2DViewpoint camera(*viewpoint);
-    camera.AddRep(rep);
-    QORSupport support(width, height);
-    TakeBackground(*this, support);
-    return qor::DrawOffScreen(support, camera).Detach();
+    return viewpoint && rep ? m_pictures->PictureWithRep(*viewpoint, *rep, width, height) : nullptr;
+}
+
+void QORViewer::ComputeShadowMap(QORTexturePixelImage* map, QORMathTransformation* transformation,
+                                 QOR3DViewpoint* viewpoint, QOR3DBagRep* bag, QOR3DLightSourceRep* light, int bounds,
+                                 unsigned char red, unsigned char green, unsigned char blue, unsigned char transparency,
+                                 int blurRadius) {
+    QOR3DBagRep* scene = viewpoint ? viewpoint->GetBag() : bag;
+    if (map && transformation && light && scene)
+        m_pictures->ComputeShadowMap(*map, *transformation, viewpoint, *scene, *light,
+                                     {bounds, red, green, blue, transparency, blurRadius});
 }
 
 void QORViewer::SetPictureGenerator(QORViewer* generator) {
-    if (generator != m_pictureGenerator.Get())
-        QORCommandDeletion(std::exchange(m_pictureGenerator, generator).Get());
-    if (!generator)
-        return;
-    float red = 0, green = 0, blue = 0;
-    GetBackgroundColor(&red, &green, &blue);
-    generator->SetGraduatedBackground(0);
-    generator->SetBackgroundColor(red, green, blue);
-    generator->SetVisibility(QORDlgHidden);
-    generator->SetViewMode(QORViewMode::Material, 1);
+    m_pictures->SetGenerator(generator);
+}
+
+QORViewer* QORViewer::GetPictureGenerator() const {
+    return m_pictures->GetGenerator();
 }

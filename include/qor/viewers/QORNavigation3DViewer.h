@@ -9,7 +9,6 @@ class QOR2DDashboardRep;
 class QOR3DPicking;
 class QORDlgCheckButton;
 class QORDlgCombo;
-class QORPositionDriver;
 class QORLightSourcePanel;
 class QORVisibilityPanel;
 namespace qor {
@@ -138,7 +137,7 @@ private:
     std::unique_ptr<qor::Ground> m_ground;
     GroundStyle m_groundStyle;
 
-    QORRef<QORPositionDriver> m_positionDriver;
+    QORRef<QORCommand> m_positionDriver;
     std::unique_ptr<QOR3DPicking> m_picking;
 
     void* m_groundPilot = nullptr;

@@ -19,7 +19,6 @@ class QORDrillSelector;
 class QORMarshal;
 class QORMathTransformation;
 class QORPerformanceGaugeRep;
-class QORPositionDevice;
 class QORPositionEvent;
 class QORRepShortHelp;
 class QORSOWithPickingData;
@@ -27,6 +26,12 @@ class QORTexturePixelImage;
 class QORVisuContextualMenuHandler;
 class QORVisuCursor;
 class QORVisuStatusBarHandler;
+
+namespace qor {
+class DrillInput;
+class InputRecord;
+class ViewerPictures;
+}  // namespace qor
 
 /// The bits of a viewer's style word.
 inline constexpr unsigned long QORViewerNavigationFrames = 0x2;  ///< A navigation viewer has its row of buttons.
@@ -192,12 +197,8 @@ public:
     void UpdateDrillSelector(QORRep* rep) override;
 
     /// The paths of the drill, nearest first and ended by an empty one; and the index of the current one.
-    const QORPickPathList& GetPickPathList() const {
-        return m_drillPaths;
-    }
-    int GetPickPathListPointer() const {
-        return m_drillIndex;
-    }
+    const QORPickPathList& GetPickPathList() const;
+    int GetPickPathListPointer() const;
     /// Takes `step` off that index, around the ends of the list, and has the mouse elect the path there.
     void IncrementDrillPick(int step, int noElection);
     /// Direction -1: how many paths follow the current one. Direction 1: how far it lies after `index`.
@@ -275,9 +276,7 @@ protected:
     void UnreferenceManipulator(QORManipulator* manipulator) override;
     /// Takes over a hidden viewer for making pictures, in place of the former one. Null is allowed.
     void SetPictureGenerator(QORViewer* generator);
-    QORViewer* GetPictureGenerator() const {
-        return m_pictureGenerator.Get();
-    }
+    QORViewer* GetPictureGenerator() const;
 
     void Publish(const char* event, QORNotification* notification = nullptr);
     /// The horizontal line at which the drawing window starts.
@@ -305,14 +304,8 @@ private:
     bool IsDrillAllowed() const;
     int InterpretDeviceEventForDrill(QORDeviceEvent& event);
     void InterpretKeybdEventForDrill(QORNotification* event);
-    void ShowDrill(QORSOWithPickingData* set, int viaMouseDevice);
-    void CreateDrill();
-    void CreateDrillCB(QORCommand* sender, QORNotification* notification, void* data);
-    void CloseDrill();
-    int FillPickPathList(int resetPosition);
-    void PickStackedPaths();
 
-    class Replay;
+    friend class qor::InputRecord;
 
     void UpdateGauge(QORNotification* swap);
     void OverviewDestroyed(QORCommand* sender, QORNotification* notification, void* data);
@@ -331,11 +324,11 @@ private:
     std::unique_ptr<QORVisuContextualMenuHandler> m_menuBridge;
     std::unique_ptr<QORVisuStatusBarHandler> m_statusBarBridge;
     QORWeak<QORRepShortHelp> m_shortHelp;
-    QORWeak<QORViewer> m_pictureGenerator;
+    std::unique_ptr<qor::ViewerPictures> m_pictures;
 
     QORRef<QORPositionEvent> m_positionEvent;
     QORRef<QORViewerEvent> m_positionViewerEvent;
-    QORRef<QORPositionDevice> m_positionDevice;
+    QORRef<QORDevice> m_positionDevice;
 
     QORWeak<QORPerformanceGaugeRep> m_gauge;
     QORCallback m_gaugeSubscription = 0;
@@ -352,16 +345,7 @@ private:
     int m_feedbackRequests = 0;
     int m_contextSubscription = 0;
 
-    QORRef<QORDrillSelector> m_drillSelector;
-    QORRef<QORSOWithPickingData> m_pickingSet;
-    QORPickPathList m_drillPaths;
-    int m_drillIndex = 0;
-    int m_drillX = 0;
-    int m_drillY = 0;
-    int m_drillStartSubscription = 0;
-    int m_drillDisablings = 0;
-    bool m_drillForbidden = false;
-    bool m_contextualMenuOpen = false;
+    std::unique_ptr<qor::DrillInput> m_drill;
     const bool m_madeByNew;
 };
 

@@ -7,6 +7,7 @@
 #include "qor/scene/QORSceneSettings.h"
 #include "qor/viewers/QORDrillSelector.h"
 #include "qor/viewers/QORViewer.h"
+#include "viewers/drill/DrillInput.h"
 
 namespace {
 
@@ -82,55 +83,59 @@ bool SendToSelector(QORDeviceEvent& event, QORRef<QORDrillSelector> selector, QO
 
 }  // namespace
 
-int QORViewer::InterpretDeviceEventForDrill(QORDeviceEvent& event) {
-    if (m_drillSelector)
-        return SendToSelector(event, m_drillSelector, *this);
+namespace qor {
+
+bool DrillInput::Interpret(QORDeviceEvent& event) {
+    if (m_selector)
+        return SendToSelector(event, m_selector, m_viewer);
 
     const auto* press = QORKindCast<QORPressEvent>(&event);
     if (!press)
-        return 0;
-    if (ComesFrom<QORMouseDevice>(event) && press->GetButton() == QORLeftButton && m_viz->GetAltDrillSelectorFlag() &&
-        GetMouseDevice().GetState() != QORMouseDevice::Outside) {
-        ShowDrill(nullptr, 0);
-        if (IsDrillOpen())
-            m_viz->EnableAltDrillSelector(0);
+        return false;
+    QORVizViewer& viz = *m_viewer.GetVizViewer();
+    if (ComesFrom<QORMouseDevice>(event) && press->GetButton() == QORLeftButton && viz.GetAltDrillSelectorFlag() &&
+        m_viewer.GetMouseDevice().GetState() != QORMouseDevice::Outside) {
+        Show(nullptr, false);
+        if (IsOpen())
+            viz.EnableAltDrillSelector(0);
     } else if (ComesFrom<Keyboard>(event) && IsArrowKey(press->GetButton()) && !IsShiftOrControlDown()) {
-        if (QORIndicator* indicator = m_viz->GetBackgroundIndicator())
+        if (QORIndicator* indicator = viz.GetBackgroundIndicator())
             indicator->CancelTrap();
-        ShowDrill(nullptr, 0);
+        Show(nullptr, false);
     }
-    return IsDrillOpen();
+    return IsOpen();
 }
 
-/// Alt+F11 opens the drill on its last entry.
-void QORViewer::InterpretKeybdEventForDrill(QORNotification* event) {
+void DrillInput::InterpretKey(QORNotification* event) {
     const auto* key = QORKindCast<QORKeybdEvent>(event);
-    if (IsDrillOpen() || !key || key->GetKeyCode() != QORKeyF11 || !(key->GetModifiers() & QORAltModifier) ||
-        GetMouseDevice().GetState() != QORMouseDevice::Hovering)
+    if (IsOpen() || !key || key->GetKeyCode() != QORKeyF11 || !(key->GetModifiers() & QORAltModifier) ||
+        m_viewer.GetMouseDevice().GetState() != QORMouseDevice::Hovering)
         return;
-    ShowDrill(nullptr, 0);
-    if (const QORRef<QORDrillSelector> selector = m_drillSelector) {
+    Show(nullptr, false);
+    if (const QORRef<QORDrillSelector> selector = m_selector) {
         selector->OnKeyboardKeyDown(Keyboard::Down);
-        m_viz->GetKeyboardEvent().SetModifiers(0);
+        m_viewer.GetVizViewer()->GetKeyboardEvent().SetModifiers(0);
     }
 }
 
-/// Opens the drill when the pointer rests.
-void QORViewer::OnDeviceAction(const char*, void*, QORNotification* event, void*, int) {
-    std::vector<int>& delayedCalls = m_viz->GetDelayedStack();
+void DrillInput::ScheduleRest(QORNotification* event) {
+    std::vector<int>& delayedCalls = m_viewer.GetVizViewer()->GetDelayedStack();
+    QORGraphicWindow& support = m_viewer.GetSupport();
     if (!delayedCalls.empty()) {
-        GetSupport().CancelDelayedCall(delayedCalls.back());
+        support.CancelDelayedCall(delayedCalls.back());
         delayedCalls.pop_back();
     }
-    if (!QORKindCast<QORMotionEvent>(event) || IsDrillOpen() || !QORGetOtherSelectionTimeoutActivity() ||
-        GetMouseDevice().GetState() != QORMouseDevice::Hovering)
+    if (!QORKindCast<QORMotionEvent>(event) || IsOpen() || !QORGetOtherSelectionTimeoutActivity() ||
+        m_viewer.GetMouseDevice().GetState() != QORMouseDevice::Hovering)
         return;
     // The settings file may hold any number, or none.
     constexpr float kLongestDelay = 1e9f;
     const float wanted = QORGetOtherSelectionTimeout() * kMillisecondsPerSecond;
     const auto delay = static_cast<int>(wanted < kLongestDelay ? std::max(wanted, 0.f) : kLongestDelay);
-    delayedCalls.push_back(GetSupport().SetDelayedCall(delay, [viewer = QORWeak<QORViewer>(this)] {
+    delayedCalls.push_back(support.SetDelayedCall(delay, [viewer = QORWeak<QORViewer>(&m_viewer)] {
         if (viewer)
             viewer->OnShowDrill(QORCommandData(1).Get());
     }));
 }
+
+}  // namespace qor

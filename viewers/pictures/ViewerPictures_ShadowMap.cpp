@@ -13,6 +13,7 @@
 #include "qor/scene/QORPixelImage.h"
 #include "qor/viewers/QORViewer.h"
 #include "viewers/pictures/OffScreen.h"
+#include "viewers/pictures/ViewerPictures.h"
 
 namespace {
 
@@ -104,34 +105,37 @@ void PaintShadow(const QORPixelImage& silhouettes, QORRgba shadow, int blurRadiu
 
 }  // namespace
 
-void QORViewer::ComputeShadowMap(QORTexturePixelImage* map, QORMathTransformation* transformation,
-                                 QOR3DViewpoint* viewpoint, QOR3DBagRep* bag, QOR3DLightSourceRep* light, int bounds,
-                                 unsigned char red, unsigned char green, unsigned char blue, unsigned char transparency,
-                                 int blurRadius) {
-    QOR3DBagRep* scene = viewpoint ? viewpoint->GetBag() : bag;
-    if (!map || !transformation || !light || !scene || map->GetWidth() != map->GetHeight() || map->GetWidth() < 1)
+namespace qor {
+
+void ViewerPictures::ComputeShadowMap(QORTexturePixelImage& map, QORMathTransformation& transformation,
+                                      const QOR3DViewpoint* viewpoint, QOR3DBagRep& scene,
+                                      const QOR3DLightSourceRep& light, const ShadowLook& look) const {
+    if (map.GetWidth() != map.GetHeight() || map.GetWidth() < 1)
         return;
-    const QOR3DBoundingSphere sphere = SphereAround(*scene, bounds, GetSupport());
+    const QORSupport& support = m_viewer.GetSupport();
+    const QOR3DBoundingSphere sphere = SphereAround(scene, look.bounds, support);
     const float radius = std::trunc(sphere.GetRadius());
-    const QORMathVectorf sight = light->GetType() == QOR3DLightSourceRep::Directional
-                                     ? QORMathVectorf(light->GetDirection())
-                                     : sphere.GetCenter() - light->GetPosition();
+    const QORMathVectorf sight = light.GetType() == QOR3DLightSourceRep::Directional
+                                     ? QORMathVectorf(light.GetDirection())
+                                     : sphere.GetCenter() - light.GetPosition();
     if (radius < 1 || sight.IsZero())
         return;
 
-    QOR3DViewpoint camera(viewpoint ? *viewpoint : GetMain3DViewpoint());
-    camera.AddRep(scene);
+    QOR3DViewpoint camera(viewpoint ? *viewpoint : m_viewer.GetMain3DViewpoint());
+    camera.AddRep(&scene);
     LookAlong(camera, sight.Normalized(), sphere.GetCenter(), radius);
 
     // Where the support gives no off-screen picture of that size, the map may be no larger than the support.
-    const QORSupport& support = GetSupport();
-    int side = map->GetWidth();
+    int side = map.GetWidth();
     if (support.GivePBuffer(side, side) < 0)
         while (side > std::min(support.GetWidth(), support.GetHeight()))
             side /= 2;
 
     if (const auto silhouettes = DrawSilhouettes(camera, side)) {
-        *transformation = TextureMapping(camera, radius);
-        PaintShadow(*silhouettes, {red, green, blue, static_cast<std::uint8_t>(255 - transparency)}, blurRadius, *map);
+        transformation = TextureMapping(camera, radius);
+        const QORRgba shadow{look.red, look.green, look.blue, static_cast<std::uint8_t>(255 - look.transparency)};
+        PaintShadow(*silhouettes, shadow, look.blurRadius, map);
     }
 }
+
+}  // namespace qor

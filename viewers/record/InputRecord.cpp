@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "devices/picking/QORPositionDevice.h"
 #include "qor/commands/QORNotifier.h"
 #include "qor/commands/QORRecord.h"
 #include "qor/devices/QORPositionEvent.h"
@@ -22,6 +21,7 @@
 #include "qor/system/QORMarshal.h"
 #include "qor/viewers/QORViewer.h"
 #include "qor/viewers/QORViewerSwitches.h"
+#include "viewers/record/InputRecord.h"
 
 namespace {
 
@@ -109,12 +109,14 @@ void ShowReplayedPointer(QORViewer& viewer, const QORMouseEvent& pointer) {
 
 }  // namespace
 
+namespace qor {
+
 /// The replay of one record. Each step reads the whole of it before it changes anything, and answers whether it could.
-class QORViewer::Replay {
+class InputRecord::Replay {
 public:
     Replay(QORViewer& viewer, QORMarshal& stream)
         : m_viewer(viewer),
-          m_viz(*viewer.m_viz),
+          m_viz(*viewer.GetVizViewer()),
           m_stream(stream),
           m_pointerShown(QORViewerSwitches::Current().replayedPointerShown),
           m_readsButtonState(QORGetEnv("ByPassPbRecord") != nullptr) {
@@ -195,7 +197,7 @@ private:
     }
 
     void Deliver(QORDeviceEvent& event) {
-        SetCurrentViewer(&m_viewer);
+        QORViewer::SetCurrentViewer(&m_viewer);
         m_viewer.Deliver(event);
     }
 
@@ -307,7 +309,7 @@ private:
         if (hasSize)
             m_viz.GetSupport().SetWidthAndHeight(m_width, m_height);
         // The six-axis controller follows the scene graph's current viewer, so that one is left as it is.
-        _currentViewer = &m_viewer;
+        QORViewer::_currentViewer = &m_viewer;
         m_viewer.Deliver(increment);
         return true;
     }
@@ -324,25 +326,25 @@ private:
     const bool m_readsButtonState;
 };
 
-int QORViewer::SaveState(QORNotification* event, QORMarshal& stream) {
-    if (!event)
-        return RecordDone;
-    if (const auto* key = Exactly<QORKeybdEvent>(*event)) {
+int InputRecord::Save(const QORNotification& event, QORMarshal& stream) const {
+    if (const auto* key = Exactly<QORKeybdEvent>(event)) {
         WriteKey(stream, *key);
-        return RecordDone;
+        return QORCommand::RecordDone;
     }
-    if (const auto* update = Exactly<QORUpdateEvent>(*event)) {
+    if (const auto* update = Exactly<QORUpdateEvent>(event)) {
         stream << update->GetHeader() << 0.f << 0.f << 0.f << update->GetDrawJob() << update->GetFrameNumber();
-        return RecordDone;
+        return QORCommand::RecordDone;
     }
-    const auto* deviceEvent = QORKindCast<QORDeviceEvent>(event);
-    return deviceEvent && WriteDeviceEvent(stream, *deviceEvent, GetSupport()) ? RecordDone : RecordNotSaved;
+    const auto* deviceEvent = QORKindCast<QORDeviceEvent>(&event);
+    return deviceEvent && WriteDeviceEvent(stream, *deviceEvent, m_viewer.GetSupport()) ? QORCommand::RecordDone
+                                                                                        : QORCommand::RecordNotSaved;
 }
 
-int QORViewer::RestoreState(QORNotification* record, QORMarshal& stream) {
-    if (!record)
-        return RecordDone;
-    const char* className = record->IsA();
-    const QORRef<QORViewer> alive(this);
-    return className && Replay(*this, stream).Run(className) ? RecordDone : RecordNotRestored;
+int InputRecord::Restore(const QORNotification& record, QORMarshal& stream) {
+    const char* className = record.IsA();
+    const QORRef<QORViewer> alive(&m_viewer);
+    return className && Replay(m_viewer, stream).Run(className) ? QORCommand::RecordDone
+                                                                : QORCommand::RecordNotRestored;
 }
+
+}  // namespace qor
