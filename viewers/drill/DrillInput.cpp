@@ -93,12 +93,12 @@ void DrillInput::CloseThrough(QORRep* rep) {
 
 void DrillInput::OnRest(bool show) {
     if (show)
-        Show(nullptr, false);
+        ShowDrill(nullptr, false);
     else if (IsAllowed())
         m_selector.Reset();
 }
 
-void DrillInput::Show(QORSOWithPickingData* set, bool whenButtonsFree) {
+void DrillInput::ShowDrill(QORSOWithPickingData* set, bool whenButtonsFree) {
     if (IsOpen() || !IsAllowed())
         return;
     m_viewer.RemoveAnalyseNotificationCB(std::exchange(m_startSubscription, 0));
@@ -107,26 +107,26 @@ void DrillInput::Show(QORSOWithPickingData* set, bool whenButtonsFree) {
         return Reset();
     m_viewer.GetMousePosition(&m_x, &m_y);
     m_index = 0;
-    if (FillPaths() == 0)
+    if (FillPickPathList() == 0)
         return Reset();
     if (!whenButtonsFree)
-        return Create();
+        return CreateDrill();
     m_startSubscription =
-        m_viewer.AddAnalyseNotificationCB(nullptr, QORDrillStartNotif::ClassName(), [this] { OnDrillStart(); });
+        m_viewer.AddAnalyseNotificationCB(nullptr, QORDrillStartNotif::ClassName(), [this] { CreateDrillCB(); });
     m_viewer.GetMouseDevice().StartDrill();
 }
 
-void DrillInput::OnDrillStart() {
+void DrillInput::CreateDrillCB() {
     m_viewer.RemoveAnalyseNotificationCB(std::exchange(m_startSubscription, 0));
     // Reps may have been rebuilt while the button was held.
     const auto isStale = [](const QORPickPath* path) { return path->HasDeadRep(); };
-    if (std::any_of(m_paths.begin(), m_paths.end(), isStale) && FillPaths() == 0)
+    if (std::any_of(m_paths.begin(), m_paths.end(), isStale) && FillPickPathList() == 0)
         Reset();
     else
-        Create();
+        CreateDrill();
 }
 
-void DrillInput::Create() {
+void DrillInput::CreateDrill() {
     if (IsOpen())
         return;
     // The first preactivation may close the viewer, or the selector.
@@ -138,7 +138,7 @@ void DrillInput::Create() {
 
 // ---- The paths ----
 
-int DrillInput::FillPaths() {
+int DrillInput::FillPickPathList() {
     m_paths.Reset();
     if (m_set)
         m_set->FillPickPathList(m_paths);
@@ -166,7 +166,7 @@ void DrillInput::Step(int step, bool elect) {
     QORVizViewer& viz = *m_viewer.GetVizViewer();
     if (viz.IsPickNextTime()) {
         if (IsOpen())
-            FillPaths();
+            FillPickPathList();
         viz.DontPickNextTime();
     }
     const int count = m_paths.Size();

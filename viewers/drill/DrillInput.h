@@ -53,7 +53,7 @@ public:
 
     /// On the paths that `set` offers, or with null on all that lies under the pointer. `whenButtonsFree`: not at once,
     /// but when the mouse device says that no button is held.
-    void Show(QORSOWithPickingData* set, bool whenButtonsFree);
+    void ShowDrill(QORSOWithPickingData* set, bool whenButtonsFree);
     /// The resting pointer's call: `show` opens the drill, otherwise it forgets the selector.
     void OnRest(bool show);
     /// Has the pointer open the drill once it has rested for the time that the settings say.
@@ -76,10 +76,11 @@ public:
     int IsNextPickPath(int direction, int index) const;
 
 private:
-    void Create();
-    void OnDrillStart();
+    void CreateDrill();
+    /// The mouse device's answer to the drill being asked for while a button was held.
+    void CreateDrillCB();
     /// Answers the number of paths, the closing empty one included.
-    int FillPaths();
+    int FillPickPathList();
     void PickStackedPaths(int x, int y);
 
     QORViewer& m_viewer;

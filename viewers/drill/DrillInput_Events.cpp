@@ -95,13 +95,13 @@ bool DrillInput::Interpret(QORDeviceEvent& event) {
     QORVizViewer& viz = *m_viewer.GetVizViewer();
     if (ComesFrom<QORMouseDevice>(event) && press->GetButton() == QORLeftButton && viz.GetAltDrillSelectorFlag() &&
         m_viewer.GetMouseDevice().GetState() != QORMouseDevice::Outside) {
-        Show(nullptr, false);
+        ShowDrill(nullptr, false);
         if (IsOpen())
             viz.EnableAltDrillSelector(0);
     } else if (ComesFrom<Keyboard>(event) && IsArrowKey(press->GetButton()) && !IsShiftOrControlDown()) {
         if (QORIndicator* indicator = viz.GetBackgroundIndicator())
             indicator->CancelTrap();
-        Show(nullptr, false);
+        ShowDrill(nullptr, false);
     }
     return IsOpen();
 }
@@ -111,7 +111,7 @@ void DrillInput::InterpretKey(QORNotification* event) {
     if (IsOpen() || !key || key->GetKeyCode() != QORKeyF11 || !(key->GetModifiers() & QORAltModifier) ||
         m_viewer.GetMouseDevice().GetState() != QORMouseDevice::Hovering)
         return;
-    Show(nullptr, false);
+    ShowDrill(nullptr, false);
     if (const QORRef<QORDrillSelector> selector = m_selector) {
         selector->OnKeyboardKeyDown(Keyboard::Down);
         m_viewer.GetVizViewer()->GetKeyboardEvent().SetModifiers(0);

@@ -9,7 +9,7 @@ void QORViewer::SetDrillSelectorOn(int permission) {
 }
 
 void QORViewer::StartDrill(QORSOWithPickingData* set) {
-    m_drill->Show(set, true);
+    m_drill->ShowDrill(set, true);
 }
 
 QORUnicodeString* QORViewer::GetNumberForStatusBar() {
