@@ -127,8 +127,8 @@ private:
 
     void p_Draw(QORViewpoint* viewpoint, const list<QORRep>& reps, const Cell& cell, int drawMode);
     void p_Undraw(QORViewpoint* viewpoint, const list<QORRep>& reps, int drawMode, bool emptying);
-    void RebuildHighlightView();
-    void RebuildPreselectionView();
+    void RebuildGlobalHSO();
+    void RebuildGlobalPSO();
 
     l_QORVisManager& m_manager;
     QORGlobalHSO m_highlightRegistry;

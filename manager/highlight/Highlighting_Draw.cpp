@@ -112,14 +112,14 @@ void Highlighting::p_Undraw(QORViewpoint* viewpoint, const list<QORRep>& reps, i
 void Highlighting::ShowRegistry(QORInteractiveContext context, QOR2DViewpoint* viewpoint, float x, float y) {
     if (context == QORPreselectionContext) {
         m_preselectionView.MoveTo(viewpoint, x, y);
-        RebuildPreselectionView();
+        RebuildGlobalPSO();
     } else {
         m_highlightView.MoveTo(viewpoint, x, y);
-        RebuildHighlightView();
+        RebuildGlobalHSO();
     }
 }
 
-void Highlighting::RebuildHighlightView() {
+void Highlighting::RebuildGlobalHSO() {
     m_highlightView.Rebuild([this](float x, float y) {
         for (const QORWeakCell& cell : CellsShowing(m_highlightRegistry.GetCurrentXSO(), QORHighlightContext))
             TraceHighlights(m_highlightRegistry, *cell->GetViewpoint(), cell->GetViewer());
@@ -127,7 +127,7 @@ void Highlighting::RebuildHighlightView() {
     });
 }
 
-void Highlighting::RebuildPreselectionView() {
+void Highlighting::RebuildGlobalPSO() {
     m_preselectionView.Rebuild([this](float x, float y) { return m_preselectionRegistry.BuildRep(x, y); });
 }
 

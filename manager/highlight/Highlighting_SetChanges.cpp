@@ -228,8 +228,8 @@ void Highlighting::SomethingHappensInSO(QORNotification* notification, QORIntera
             path->Release();
         consumed->Release();
     }
-    RebuildHighlightView();
-    RebuildPreselectionView();
+    RebuildGlobalHSO();
+    RebuildGlobalPSO();
 }
 
 }  // namespace qor
