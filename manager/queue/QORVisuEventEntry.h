@@ -1,11 +1,34 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
 #include "qor/contract/QORModelEntityNotification.h"
 #include "qor/system/QORRef.h"
 #include "qor/system/QORSysAllocator.h"
+
+/// The subscriptions that delivered one notification, in arrival order. Nearly every notification comes through one
+/// subscription only, so the first is kept in place and only the others take a block.
+class QORVisuEventCallbacks {
+public:
+    void push_back(int callback) {
+        if (m_count++ == 0)
+            m_first = callback;
+        else
+            m_others.push_back(callback);
+    }
+    std::size_t size() const { return m_count; }
+    int operator[](std::size_t index) const { return index == 0 ? m_first : m_others[index - 1]; }
+    bool Contains(int callback) const {
+        return m_count > 0 && (m_first == callback || std::ranges::count(m_others, callback) > 0);
+    }
+
+private:
+    std::size_t m_count = 0;
+    int m_first = 0;
+    qor::PooledVector<int> m_others;
+};
 
 /// One notification in the visu-event queue.
 class QORVisuEventEntry : public QORBaseUnknown {
@@ -14,6 +37,9 @@ public:
         : source(&source), sourceId(source.GetId()), clone(std::move(clone)) {}
 
     bool IsFinished() const { return delivered == callbacks.size(); }
+    bool Delivers(const QORModelNotification* notification, int id) const {
+        return source == notification && sourceId == id;
+    }
     QORBaseUnknown* GetObject() const {
         const auto* entity = QORKindCast<QORModelEntityNotification>(clone.Get());
         return entity ? entity->GetObject() : nullptr;
@@ -23,6 +49,6 @@ public:
     const int sourceId;
     const QORRef<QORModelNotification> clone;
     QORWeak<QORBaseUnknown> watchedObject;  ///< Only for a draw-mode change, which may outwait its object.
-    qor::PooledVector<int> callbacks;
+    QORVisuEventCallbacks callbacks;
     std::size_t delivered = 0;
 };

@@ -52,11 +52,14 @@ private:
     using Waiting = std::map<Identity, QORVisuEventEntry*, std::less<>,
                              qor::PoolAllocator<std::pair<const Identity, QORVisuEventEntry*>>>;
 
+    QORVisuEventEntry* FindWaiting(const Identity& identity);
     bool OpenNextEntry();
     bool HasCurrentEntry() const;
 
     QORFifo m_entries;  ///< One reference on each.
+    /// Made only once the queue grows long; a short one is searched from its last entry back.
     Waiting m_waiting;
+    bool m_indexed = false;
     QORRef<QORVisuEventEntry> m_opened;
     std::string m_openedObjectClass;  ///< As text, since the object may die before anybody asks.
 };
