@@ -34,7 +34,7 @@ void QORFifoVisuEvents::Add(QORModelNotification* notification, int callback) {
         auto clone = QORAdopt(notification->Clone());
         if (!clone)
             return;
-        entry = new QORVisuEventEntry(*notification, std::move(clone));
+        entry = MakeEntry(*notification, std::move(clone));
         m_entries += entry;
         if (m_indexed)
             m_waiting.emplace(identity, entry);
@@ -42,6 +42,16 @@ void QORFifoVisuEvents::Add(QORModelNotification* notification, int callback) {
             entry->watchedObject = change->GetObject();
     }
     entry->callbacks.push_back(callback);
+}
+
+/// The queue holds the reference on the entry.
+QORVisuEventEntry* QORFifoVisuEvents::MakeEntry(const QORModelNotification& notification,
+                                                QORRef<QORModelNotification> clone) {
+    if (!m_spare)
+        return new QORVisuEventEntry(notification, std::move(clone));
+    QORVisuEventEntry* entry = m_spare.Detach();
+    entry->Hold(notification, std::move(clone));
+    return entry;
 }
 
 QORVisuEventEntry* QORFifoVisuEvents::FindWaiting(const Identity& identity) {
@@ -103,7 +113,9 @@ bool QORFifoVisuEvents::OpenNextEntry() {
     while (m_entries.Size() > 0) {
         // The finished clone may hold the last reference on a model, whose end may queue and commit: so it goes first.
         if (m_opened) {
-            m_opened.Reset();
+            QORRef<QORVisuEventEntry> finished = std::move(m_opened);
+            finished->Empty();
+            m_spare = std::move(finished);
             continue;
         }
         auto entry = QORAdopt(static_cast<QORVisuEventEntry*>(--m_entries));
@@ -113,7 +125,8 @@ bool QORFifoVisuEvents::OpenNextEntry() {
             m_indexed = false;
         if (entry->watchedObject.Expired())
             continue;
-        m_openedObjectClass = entry->GetObject() ? entry->GetObject()->IsA() : "";
+        const QORBaseUnknown* object = entry->GetObject();
+        m_openedObjectClass = object ? object->IsA() : "";
         m_opened = std::move(entry);
         return true;
     }

@@ -19,6 +19,10 @@ public:
             m_others.push_back(callback);
     }
     std::size_t size() const { return m_count; }
+    void clear() {
+        m_count = 0;
+        m_others.clear();
+    }
     int operator[](std::size_t index) const { return index == 0 ? m_first : m_others[index - 1]; }
     bool Contains(int callback) const {
         return m_count > 0 && (m_first == callback || std::ranges::count(m_others, callback) > 0);
@@ -30,11 +34,26 @@ private:
     qor::PooledVector<int> m_others;
 };
 
-/// One notification in the visu-event queue.
+/// One notification in the visu-event queue. Once it has been delivered, the queue may take it for another.
 class QORVisuEventEntry : public QORBaseUnknown {
 public:
     QORVisuEventEntry(const QORModelNotification& source, QORRef<QORModelNotification> clone)
         : source(&source), sourceId(source.GetId()), clone(std::move(clone)) {}
+
+    void Hold(const QORModelNotification& notification, QORRef<QORModelNotification> copy) {
+        source = &notification;
+        sourceId = notification.GetId();
+        clone = std::move(copy);
+    }
+    /// Lets go of the clone, which may hold the last reference on a model.
+    void Empty() {
+        source = nullptr;
+        sourceId = 0;
+        watchedObject = nullptr;
+        callbacks.clear();
+        delivered = 0;
+        clone.Reset();
+    }
 
     bool IsFinished() const { return delivered == callbacks.size(); }
     bool Delivers(const QORModelNotification* notification, int id) const {
@@ -45,9 +64,9 @@ public:
         return entity ? entity->GetObject() : nullptr;
     }
 
-    const QORModelNotification* const source;  ///< Never followed: it may be gone.
-    const int sourceId;
-    const QORRef<QORModelNotification> clone;
+    const QORModelNotification* source;  ///< Never followed: it may be gone.
+    int sourceId;
+    QORRef<QORModelNotification> clone;
     QORWeak<QORBaseUnknown> watchedObject;  ///< Only for a draw-mode change, which may outwait its object.
     QORVisuEventCallbacks callbacks;
     std::size_t delivered = 0;

@@ -53,6 +53,7 @@ private:
                              qor::PoolAllocator<std::pair<const Identity, QORVisuEventEntry*>>>;
 
     QORVisuEventEntry* FindWaiting(const Identity& identity);
+    QORVisuEventEntry* MakeEntry(const QORModelNotification& notification, QORRef<QORModelNotification> clone);
     bool OpenNextEntry();
     bool HasCurrentEntry() const;
 
@@ -61,5 +62,6 @@ private:
     Waiting m_waiting;
     bool m_indexed = false;
     QORRef<QORVisuEventEntry> m_opened;
-    std::string m_openedObjectClass;  ///< As text, since the object may die before anybody asks.
+    QORRef<QORVisuEventEntry> m_spare;  ///< The last delivered entry, emptied, for the next notification.
+    std::string m_openedObjectClass;    ///< As text, since the object may die before anybody asks.
 };
