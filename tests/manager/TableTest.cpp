@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "qor/contract/QOREntityNotifications.h"
+#include "qor/contract/QORModifications.h"
 #include "qor/manager/QORFifoVisuEvents.h"
 #include "tests/manager/ManagerFixture.h"
 
@@ -109,6 +110,29 @@ TEST(Queue, MergesDeliveriesOfOneNotificationButNotOfItsSuccessorAtThatAddress) 
     }
     EXPECT_EQ(queue.GetLast(clone, callback), QORFifoIsEmpty);
     EXPECT_STREQ(clone->IsA(), "QORModifyDrawMode") << "the finished clone lasts";
+}
+
+/// The queue takes the entry of a delivered notification for a later one, which must not inherit what the first
+/// watched.
+TEST(Queue, ALaterNotificationIsDeliveredWhenTheObjectOfAnEarlierDrawModeChangeHasDied) {
+    auto watched = QORMake<QORBaseUnknown>();
+    QORBaseUnknown other;
+    QORFifoVisuEvents queue;
+    QORModifyDrawMode change(watched.Get(), QORVisDrawFurtive);
+    QORModify first(&other, IID_QORBaseUnknown), second(&other, IID_QORBaseUnknown);
+    QORModelNotification* clone = nullptr;
+    int callback = 0;
+
+    queue.Add(&change, 1);
+    ASSERT_EQ(queue.GetLast(clone, callback), QORFifoEntryOpened);
+    queue.Add(&first, 2);
+    ASSERT_EQ(queue.GetLast(clone, callback), QORFifoEntryOpened);
+    queue.Add(&second, 3);
+    watched.Reset();
+
+    EXPECT_EQ(queue.GetLast(clone, callback), QORFifoEntryOpened);
+    EXPECT_EQ(callback, 3);
+    EXPECT_EQ(static_cast<QORModify*>(clone)->GetObject(), &other);
 }
 
 /// A long queue finds what waits by another way than a short one; both merge the same deliveries.
