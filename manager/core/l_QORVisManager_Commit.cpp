@@ -180,7 +180,14 @@ l_QORVisManager::Redraw l_QORVisManager::Handle(QORNotification& notification) {
         {QORBeginTransactionOn::MetaObject(), &l_QORVisManager::EventBeginTransactionOn},
         {QOREndTransactionOn::MetaObject(), &l_QORVisManager::EventEndTransactionOn},
     };
-    const Handler* handler = kHandlers.Find(notification);
+    // Notifications come in runs of one class, such as the moves of a drag. Meta classes live as long as the process.
+    static const QORMetaClass* lastKind = nullptr;
+    static const Handler* lastHandler = nullptr;
+    if (const QORMetaClass* kind = notification.GetMetaObject(); kind != lastKind) {
+        lastHandler = kHandlers.Find(notification);
+        lastKind = kind;
+    }
+    const Handler* handler = lastHandler;  // A nested commit may route another class meanwhile.
     return handler ? (this->**handler)(&notification) : Redraw::None;
 }
 

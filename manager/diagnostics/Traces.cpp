@@ -66,7 +66,8 @@ void TracePath(const QORTrace* trace, int level, const QORBaseUnknown* path) {
 
 EventRecord::EventRecord(const char* method)
     : QORChangeRecord(Recorder(), kEvents, l_QORVisManager::GetLetterVisManager()) {
-    SetText("method", method);
+    if (*this)
+        SetText("method", method);
 }
 
 EventRecord& EventRecord::SetResult(HRESULT result) {

@@ -7,6 +7,17 @@
 
 QOR_IMPLEMENT_META(QORFifoVisuEvents, Implementation, nullptr, "QORNull")
 
+namespace {
+
+/// Up to this many waiting entries, a search costs less than keeping an index of them.
+constexpr unsigned kMostSearched = 8;
+
+QORVisuEventEntry* EntryAt(const QORFifo& entries, unsigned index) {
+    return static_cast<QORVisuEventEntry*>(entries[index]);
+}
+
+}  // namespace
+
 QORFifoVisuEvents::QORFifoVisuEvents() = default;
 
 QORFifoVisuEvents::~QORFifoVisuEvents() {
@@ -18,22 +29,53 @@ void QORFifoVisuEvents::Add(QORModelNotification* notification, int callback) {
     if (!notification)
         return;
     const Identity identity(notification, notification->GetId());
-    auto waiting = m_waiting.find(identity);
-    if (waiting == m_waiting.end()) {
+    QORVisuEventEntry* entry = FindWaiting(identity);
+    if (!entry) {
         auto clone = QORAdopt(notification->Clone());
         if (!clone)
             return;
-        waiting = m_waiting.emplace(identity, new QORVisuEventEntry(*notification, std::move(clone))).first;
-        m_entries += waiting->second;
+        entry = MakeEntry(*notification, std::move(clone));
+        m_entries += entry;
+        if (m_indexed)
+            m_waiting.emplace(identity, entry);
         if (const auto* change = QORKindCast<QORModifyDrawMode>(notification))
-            waiting->second->watchedObject = change->GetObject();
+            entry->watchedObject = change->GetObject();
     }
-    waiting->second->callbacks.push_back(callback);
+    entry->callbacks.push_back(callback);
+}
+
+/// The queue holds the reference on the entry.
+QORVisuEventEntry* QORFifoVisuEvents::MakeEntry(const QORModelNotification& notification,
+                                                QORRef<QORModelNotification> clone) {
+    if (!m_spare)
+        return new QORVisuEventEntry(notification, std::move(clone));
+    QORVisuEventEntry* entry = m_spare.Detach();
+    entry->Hold(notification, std::move(clone));
+    return entry;
+}
+
+QORVisuEventEntry* QORFifoVisuEvents::FindWaiting(const Identity& identity) {
+    if (!m_indexed && m_entries.Size() > kMostSearched) {
+        for (unsigned index = 0; index < m_entries.Size(); ++index) {
+            QORVisuEventEntry* entry = EntryAt(m_entries, index);
+            m_waiting.emplace(Identity(entry->source, entry->sourceId), entry);
+        }
+        m_indexed = true;
+    }
+    if (m_indexed) {
+        const auto waiting = m_waiting.find(identity);
+        return waiting == m_waiting.end() ? nullptr : waiting->second;
+    }
+    for (unsigned left = m_entries.Size(); left > 0; --left)
+        if (QORVisuEventEntry* entry = EntryAt(m_entries, left - 1); entry->Delivers(identity.first, identity.second))
+            return entry;
+    return nullptr;
 }
 
 void QORFifoVisuEvents::Forward(const QORBaseUnknown& object, int from, int to) {
-    for (const auto& [identity, entry] : m_waiting)
-        if (entry->GetObject() == &object && std::ranges::count(entry->callbacks, from) > 0)
+    for (unsigned index = 0; index < m_entries.Size(); ++index)
+        if (QORVisuEventEntry* entry = EntryAt(m_entries, index);
+            entry->GetObject() == &object && entry->callbacks.Contains(from))
             entry->callbacks.push_back(to);
 }
 
@@ -71,14 +113,20 @@ bool QORFifoVisuEvents::OpenNextEntry() {
     while (m_entries.Size() > 0) {
         // The finished clone may hold the last reference on a model, whose end may queue and commit: so it goes first.
         if (m_opened) {
-            m_opened.Reset();
+            QORRef<QORVisuEventEntry> finished = std::move(m_opened);
+            finished->Empty();
+            m_spare = std::move(finished);
             continue;
         }
         auto entry = QORAdopt(static_cast<QORVisuEventEntry*>(--m_entries));
-        m_waiting.erase({entry->source, entry->sourceId});
+        if (m_indexed)
+            m_waiting.erase({entry->source, entry->sourceId});
+        if (m_entries.Size() == 0)
+            m_indexed = false;
         if (entry->watchedObject.Expired())
             continue;
-        m_openedObjectClass = entry->GetObject() ? entry->GetObject()->IsA() : "";
+        const QORBaseUnknown* object = entry->GetObject();
+        m_openedObjectClass = object ? object->IsA() : "";
         m_opened = std::move(entry);
         return true;
     }

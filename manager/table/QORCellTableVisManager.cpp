@@ -8,8 +8,6 @@
 unsigned QORCellRef::Release() {
     if (--m_count > 0)
         return m_count;
-    if (m_cell)
-        m_cell->m_handle = nullptr;
     delete this;
     return 0;
 }
@@ -34,8 +32,10 @@ QORCellTableVisManager::QORCellTableVisManager(QORBaseUnknown* root, QORPathElem
 }
 
 QORCellTableVisManager::~QORCellTableVisManager() {
-    if (m_handle)
+    if (m_handle) {
         m_handle->m_cell = nullptr;
+        m_handle->Release();
+    }
     if (QORRep* bag = GetBagRep())
         bag->Destroy();
 }
@@ -57,10 +57,10 @@ void QORCellTableVisManager::SetSelector(QORSelector* selector) {
     m_selector = selector;
 }
 
+/// The cell keeps a reference on its handle while it lives, so that a commit's watch on it costs no block each time.
 QORCellRef* QORCellTableVisManager::GetCellRef() {
-    if (m_handle)
-        m_handle->AddRef();
-    else
+    if (!m_handle)
         m_handle = new QORCellRef(this);
+    m_handle->AddRef();
     return m_handle;
 }

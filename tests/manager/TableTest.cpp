@@ -1,6 +1,9 @@
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "qor/contract/QOREntityNotifications.h"
+#include "qor/contract/QORModifications.h"
 #include "qor/manager/QORFifoVisuEvents.h"
 #include "tests/manager/ManagerFixture.h"
 
@@ -107,6 +110,62 @@ TEST(Queue, MergesDeliveriesOfOneNotificationButNotOfItsSuccessorAtThatAddress) 
     }
     EXPECT_EQ(queue.GetLast(clone, callback), QORFifoIsEmpty);
     EXPECT_STREQ(clone->IsA(), "QORModifyDrawMode") << "the finished clone lasts";
+}
+
+/// The queue takes the entry of a delivered notification for a later one, which must not inherit what the first
+/// watched.
+TEST(Queue, ALaterNotificationIsDeliveredWhenTheObjectOfAnEarlierDrawModeChangeHasDied) {
+    auto watched = QORMake<QORBaseUnknown>();
+    QORBaseUnknown other;
+    QORFifoVisuEvents queue;
+    QORModifyDrawMode change(watched.Get(), QORVisDrawFurtive);
+    QORModify first(&other, IID_QORBaseUnknown), second(&other, IID_QORBaseUnknown);
+    QORModelNotification* clone = nullptr;
+    int callback = 0;
+
+    queue.Add(&change, 1);
+    ASSERT_EQ(queue.GetLast(clone, callback), QORFifoEntryOpened);
+    queue.Add(&first, 2);
+    ASSERT_EQ(queue.GetLast(clone, callback), QORFifoEntryOpened);
+    queue.Add(&second, 3);
+    watched.Reset();
+
+    EXPECT_EQ(queue.GetLast(clone, callback), QORFifoEntryOpened);
+    EXPECT_EQ(callback, 3);
+    EXPECT_EQ(static_cast<QORModify*>(clone)->GetObject(), &other);
+}
+
+/// A long queue finds what waits by another way than a short one; both merge the same deliveries.
+TEST(Queue, MergesTheDeliveriesOfEveryWaitingNotificationHoweverLongTheQueueGrows) {
+    QORBaseUnknown object;
+    QORFifoVisuEvents queue;
+    std::vector<std::unique_ptr<QORModifyDrawMode>> changes;
+    for (int index = 0; index < 40; ++index)
+        changes.push_back(std::make_unique<QORModifyDrawMode>(&object, QORVisDrawFurtive));
+    for (const int callback : {1, 2})
+        for (const auto& change : changes)
+            queue.Add(change.get(), callback);
+
+    QORModelNotification* clone = nullptr;
+    int callback = 0;
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+        ASSERT_EQ(queue.GetLast(clone, callback), QORFifoEntryOpened) << index;
+        EXPECT_EQ(callback, 1);
+        ASSERT_EQ(queue.GetLast(clone, callback), QORFifoEntryGoesOn) << index;
+        EXPECT_EQ(callback, 2);
+        if (index == 0)
+            queue.Add(changes.back().get(), 3);
+    }
+    EXPECT_EQ(queue.GetLast(clone, callback), QORFifoEntryGoesOn);
+    EXPECT_EQ(callback, 3) << "the last notification was still waiting, and gained a third delivery";
+    EXPECT_EQ(queue.GetLast(clone, callback), QORFifoIsEmpty);
+
+    queue.Add(changes.front().get(), 4);
+    queue.Add(changes.front().get(), 5);
+    EXPECT_EQ(queue.GetLast(clone, callback), QORFifoEntryOpened);
+    EXPECT_EQ(queue.GetLast(clone, callback), QORFifoEntryGoesOn);
+    EXPECT_EQ(callback, 5);
+    EXPECT_EQ(queue.GetLast(clone, callback), QORFifoIsEmpty);
 }
 
 }  // namespace

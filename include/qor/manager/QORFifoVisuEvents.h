@@ -52,11 +52,16 @@ private:
     using Waiting = std::map<Identity, QORVisuEventEntry*, std::less<>,
                              qor::PoolAllocator<std::pair<const Identity, QORVisuEventEntry*>>>;
 
+    QORVisuEventEntry* FindWaiting(const Identity& identity);
+    QORVisuEventEntry* MakeEntry(const QORModelNotification& notification, QORRef<QORModelNotification> clone);
     bool OpenNextEntry();
     bool HasCurrentEntry() const;
 
     QORFifo m_entries;  ///< One reference on each.
+    /// Made only once the queue grows long; a short one is searched from its last entry back.
     Waiting m_waiting;
+    bool m_indexed = false;
     QORRef<QORVisuEventEntry> m_opened;
-    std::string m_openedObjectClass;  ///< As text, since the object may die before anybody asks.
+    QORRef<QORVisuEventEntry> m_spare;  ///< The last delivered entry, emptied, for the next notification.
+    std::string m_openedObjectClass;    ///< As text, since the object may die before anybody asks.
 };

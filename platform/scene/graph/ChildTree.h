@@ -50,6 +50,17 @@ private:
         const QORRep* child;
     };
 
+    /// Half a cache line. Two brothers, which each step of a refit or of a search reads together, then share one line
+    /// wherever the nodes start on a line, as they do in the pool's larger blocks.
+    struct Node : QORExtent {
+        Node& operator=(const QORExtent& extent) {
+            QORExtent::operator=(extent);
+            return *this;
+        }
+
+        float unused = 0;
+    };
+
     /// Node n has the children 2n and 2n + 1, and slot s is node `m_leafCount` + s.
     static constexpr std::size_t kRoot = 1;
     static constexpr std::size_t kWearPerLeaf = 32;
@@ -76,7 +87,7 @@ private:
 
     std::size_t m_leafCount;
     PooledVector<QORRep*> m_slots;
-    PooledVector<QORExtent> m_nodes;
+    PooledVector<Node> m_nodes;
     PooledVector<Change> m_moved;  ///< Each slot once.
     std::size_t m_moveCount = 0;
     std::size_t m_wear = 0;

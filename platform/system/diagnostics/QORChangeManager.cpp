@@ -30,8 +30,12 @@ QORChangeManager* QORChangeManager::Find(std::string_view name) {
     return nullptr;
 }
 
-QORChangeRecord& QORChangeRecord::SetNotification(const char* key, QORNotification* notification) {
-    return m_manager ? Set(key, Notification{notification, notification ? notification->IsA() : ""}) : *this;
+void QORChangeRecord::KeepText(const char* key, std::string_view text) {
+    Set(key, std::string(text));
+}
+
+void QORChangeRecord::KeepNotification(const char* key, QORNotification* notification) {
+    Set(key, Notification{notification, notification ? notification->IsA() : ""});
 }
 
 QORChangeRecord& QORChangeRecord::Set(const char* key, Value value) {

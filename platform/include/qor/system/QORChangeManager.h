@@ -60,15 +60,22 @@ public:
     /// Whether fields are being kept.
     explicit operator bool() const { return m_manager != nullptr; }
 
+    // Only the test whether anybody keeps the fields is inline: most records are made where nobody does.
     QORChangeRecord& SetText(const char* key, std::string_view text) {
-        return m_manager ? Set(key, std::string(text)) : *this;
+        if (m_manager)
+            KeepText(key, text);
+        return *this;
     }
     QORChangeRecord& SetInt(const char* key, int value) { return m_manager ? Set(key, value) : *this; }
     QORChangeRecord& SetObject(const char* key, const void* object) { return m_manager ? Set(key, object) : *this; }
     QORChangeRecord& SetList(const char* key, const std::vector<const void*>& objects) {
         return m_manager ? Set(key, objects) : *this;
     }
-    QORChangeRecord& SetNotification(const char* key, QORNotification* notification);
+    QORChangeRecord& SetNotification(const char* key, QORNotification* notification) {
+        if (m_manager)
+            KeepNotification(key, notification);
+        return *this;
+    }
 
     /// Hands the record over now. Whatever is set afterwards is dropped.
     void Commit() {
@@ -85,6 +92,8 @@ public:
     const std::vector<Field>& Fields() const { return m_fields; }
 
 private:
+    void KeepText(const char* key, std::string_view text);
+    void KeepNotification(const char* key, QORNotification* notification);
     QORChangeRecord& Set(const char* key, Value value);
 
     QORChangeManager* m_manager;
