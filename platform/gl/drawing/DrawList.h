@@ -62,6 +62,7 @@ public:
         std::uint32_t count = 0;
         std::uint32_t previousOfMesh = kNone;
         std::optional<Axes> sharedAxes = {};  ///< While all instances are turned alike.
+        std::uint32_t sharedAxesEntry = 0;    ///< Where the first instance's axes are kept.
     };
 
     /// Instances that lie side by side after `Arrange`, and belong to one batch.
@@ -75,12 +76,16 @@ public:
 
     void Add(Mesh& mesh, const Style& style, const Instance& instance) {
         const std::uint32_t index = FindBatch(mesh, style);
+        const std::uint32_t axes = FindAxes(instance.axes);
         Batch& batch = m_batches[index];
-        if (batch.count++ == 0)
+        // Axes kept in one entry are alike, and such instances cannot tell the batch anything new.
+        if (batch.count++ == 0) {
             batch.sharedAxes = instance.axes;
-        else if (batch.sharedAxes != instance.axes)
+            batch.sharedAxesEntry = axes;
+        } else if (axes != batch.sharedAxesEntry && batch.sharedAxes != instance.axes) {
             batch.sharedAxes.reset();
-        m_entries.push_back({instance.origin, instance.colour, FindAxes(instance.axes), index});
+        }
+        m_entries.push_back({instance.origin, instance.colour, axes, index});
     }
     /// Keeps its memory for the next traversal.
     void Clear();
