@@ -12,6 +12,7 @@ void DrawList::Clear() {
     m_id = ++lastId;
     m_batches.clear();
     m_entries.clear();
+    m_axes.clear();
 }
 
 std::uint32_t DrawList::FindBatch(Mesh& mesh, const Style& style) {
@@ -44,7 +45,7 @@ std::vector<DrawList::Run> DrawList::Arrange(Instance* instances) const {
         if (isSeeThrough(entry.batch))
             seeThrough.push_back(&entry);
         else
-            instances[nextPlace[entry.batch]++] = entry.instance;
+            instances[nextPlace[entry.batch]++] = entry.ToInstance(m_axes);
     }
     ArrangeByDepth(std::move(seeThrough), placed, instances, runs);
 
@@ -59,11 +60,12 @@ std::vector<DrawList::Run> DrawList::Arrange(Instance* instances) const {
 
 std::optional<QOR3DBoundingBox> DrawList::GetSeeThroughExtent() const {
     QOR3DBoundingBox extent;
-    for (const auto& [instance, index] : m_entries) {
-        const Batch& batch = m_batches[index];
+    for (const Entry& entry : m_entries) {
+        const Batch& batch = m_batches[entry.batch];
         if (batch.style.purpose != Purpose::SeeThroughFaces)
             continue;
-        const auto& [origin, colour, axes] = instance;
+        const QORMathPointf& origin = entry.origin;
+        const Axes& axes = m_axes[entry.axes];
         // The axes may stretch the mesh; the longest of them bounds how far.
         float stretch = 0;
         for (int column = 0; column < 3; ++column)
@@ -86,8 +88,8 @@ void DrawList::ArrangeByDepth(std::vector<const Entry*> entries, std::uint32_t f
                               std::vector<Run>& runs) const {
     std::ranges::stable_sort(entries, {}, [this](const Entry* entry) {
         const QORMathPointf& centre = m_batches[entry->batch].mesh->GetCentre();
-        const auto& [origin, colour, axes] = entry->instance;
-        const float z = axes[2] * centre.x + axes[5] * centre.y + axes[8] * centre.z + origin.z;
+        const Axes& axes = m_axes[entry->axes];
+        const float z = axes[2] * centre.x + axes[5] * centre.y + axes[8] * centre.z + entry->origin.z;
         return std::isnan(z) ? 0.f : z;
     });
     for (const Entry* entry : entries) {
@@ -95,7 +97,7 @@ void DrawList::ArrangeByDepth(std::vector<const Entry*> entries, std::uint32_t f
         if (runs.empty() || runs.back().batch != batch)
             runs.push_back({batch, first, 0});
         ++runs.back().count;
-        instances[first++] = entry->instance;
+        instances[first++] = entry->ToInstance(m_axes);
     }
 }
 

@@ -62,6 +62,7 @@ public:
         std::uint32_t count = 0;
         std::uint32_t previousOfMesh = kNone;
         std::optional<Axes> sharedAxes = {};  ///< While all instances are turned alike.
+        std::uint32_t sharedAxesEntry = 0;    ///< Where the first instance's axes are kept.
     };
 
     /// Instances that lie side by side after `Arrange`, and belong to one batch.
@@ -75,12 +76,16 @@ public:
 
     void Add(Mesh& mesh, const Style& style, const Instance& instance) {
         const std::uint32_t index = FindBatch(mesh, style);
+        const std::uint32_t axes = FindAxes(instance.axes);
         Batch& batch = m_batches[index];
-        if (batch.count++ == 0)
+        // Axes kept in one entry are alike, and such instances cannot tell the batch anything new.
+        if (batch.count++ == 0) {
             batch.sharedAxes = instance.axes;
-        else if (batch.sharedAxes != instance.axes)
+            batch.sharedAxesEntry = axes;
+        } else if (axes != batch.sharedAxesEntry && batch.sharedAxes != instance.axes) {
             batch.sharedAxes.reset();
-        m_entries.push_back({instance, index});
+        }
+        m_entries.push_back({instance.origin, instance.colour, axes, index});
     }
     /// Keeps its memory for the next traversal.
     void Clear();
@@ -94,18 +99,29 @@ public:
 private:
     static constexpr std::uint32_t kNone = ~0u;
 
+    /// An instance without its axes, which most instances share with the one before: those are kept once.
     struct Entry {
-        Instance instance;
+        QORMathPointf origin;
+        QORRgba colour;
+        std::uint32_t axes;
         std::uint32_t batch;
+
+        Instance ToInstance(const std::vector<Axes>& axesTable) const { return {origin, colour, axesTable[axes]}; }
     };
 
     std::uint32_t FindBatch(Mesh& mesh, const Style& style);
+    std::uint32_t FindAxes(const Axes& axes) {
+        if (m_axes.empty() || m_axes.back() != axes)
+            m_axes.push_back(axes);
+        return std::uint32_t(m_axes.size() - 1);
+    }
     void ArrangeByDepth(std::vector<const Entry*> entries, std::uint32_t first, Instance* instances,
                         std::vector<Run>& runs) const;
 
     std::uint64_t m_id = 0;
     std::vector<Batch> m_batches;
     std::vector<Entry> m_entries;
+    std::vector<Axes> m_axes;
 };
 
 }  // namespace qor::gl

@@ -80,10 +80,18 @@ bool QORRep::IsAtOrBelow(const QORRep& ancestor) const {
     if (!ancestor.m_children || ancestor.m_children->m_list.IsEmpty())
         return this == &ancestor;
 
-    // Chains of single parents, the usual case, are climbed without allocating.
+    // Chains of single parents, the usual case, are climbed before any bookkeeping is made.
+    const QORRep* rep = this;
+    while (rep != &ancestor && rep->GetNbParents() == 1)
+        rep = rep->m_firstLink.parent;
+    if (rep == &ancestor)
+        return true;
+    if (rep->GetNbParents() == 0)
+        return false;
+
     std::vector<const QORRep*> pending;
     std::unordered_set<const QORRep*> forks;
-    for (const QORRep* rep = this; rep != &ancestor;) {
+    while (rep != &ancestor) {
         if (rep->GetNbParents() == 1) {
             rep = rep->m_firstLink.parent;
             continue;

@@ -114,17 +114,30 @@ struct alignas(kArenaSize) BlockPool::Arena {
     alignas(kSlabSize) std::byte memory[kSlabsInArena][kSlabSize];
 };
 
+/// Most blocks are cut where the last one ended; that path calls nothing, so that it needs no frame of its own.
 void* BlockPool::Take(std::size_t size) {
-    const std::lock_guard lock(m_lock);
+    m_lock.lock();
+    if (size <= kLargestSmallBlock) {
+        const std::size_t sizeClass = ClassOf(size);
+        const std::size_t blockSize = (sizeClass + 1) * kSizeStep;
+        if (!m_arenasWithFreed[sizeClass] && m_cutting && m_cutting->HasRoomFor(blockSize)) {
+            void* const block = m_cutting->Cut(blockSize);
+            m_lock.unlock();
+            return block;
+        }
+    }
+    return TakeElsewhere(size);
+}
+
+void* BlockPool::TakeElsewhere(std::size_t size) {
+    const std::lock_guard lock(m_lock, std::adopt_lock);
     if (size > kLargestSmallBlock)
         return TakeLarge(size);
     const std::size_t sizeClass = ClassOf(size);
     if (m_arenasWithFreed[sizeClass])
         return TakeFreed(sizeClass);
-    const std::size_t blockSize = (sizeClass + 1) * kSizeStep;
-    if (!m_cutting || !m_cutting->HasRoomFor(blockSize))
-        m_cutting = &NewSlab();
-    return m_cutting->Cut(blockSize);
+    m_cutting = &NewSlab();
+    return m_cutting->Cut((sizeClass + 1) * kSizeStep);
 }
 
 void* BlockPool::TakeFreed(std::size_t sizeClass) {

@@ -11,12 +11,18 @@ namespace qor {
 class SpinLock {
 public:
     void lock() {
-        while (m_held.test_and_set(std::memory_order_acquire))
-            std::this_thread::yield();
+        if (m_held.test_and_set(std::memory_order_acquire)) [[unlikely]]
+            Wait();
     }
     void unlock() { m_held.clear(std::memory_order_release); }
 
 private:
+    /// Apart, so that taking a free lock costs its caller no saved registers.
+    [[gnu::noinline, gnu::cold]] void Wait() {
+        while (m_held.test_and_set(std::memory_order_acquire))
+            std::this_thread::yield();
+    }
+
     std::atomic_flag m_held;
 };
 
@@ -46,6 +52,8 @@ private:
 
     static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kSizeStep; }
 
+    /// With the lock held, which it lets go.
+    [[gnu::noinline]] void* TakeElsewhere(std::size_t size);
     void* TakeFreed(std::size_t sizeClass);
     void GiveBackSmall(void* block, std::size_t size);
     void* TakeLarge(std::size_t size);

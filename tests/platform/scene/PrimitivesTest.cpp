@@ -1,6 +1,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "qor/scene/QOR2DArcCircleGP.h"
 #include "qor/scene/QOR2DLineGP.h"
@@ -133,6 +134,30 @@ TEST(Primitives, ACustomRepHandsBackWhatIsRemovedAndReleasesWhatIsReplaced) {
     EXPECT_FALSE(replaced);
     EXPECT_EQ(rep.GetGPSize(), 1);
     EXPECT_EQ(first->GetRefCount(), 1u);
+}
+
+std::vector<QORGraphicPrimitive*> PrimitivesOf(const QOR3DCustomRep& rep) {
+    std::vector<QORGraphicPrimitive*> primitives;
+    for (int index = 0; index < rep.GetGPSize(); ++index)
+        primitives.push_back(rep.GetGP(index));
+    return primitives;
+}
+
+TEST(Primitives, ACustomRepKeepsTheOrderOfTheOthersWhicheverItRemoves) {
+    for (int removed = 0; removed < 3; ++removed) {
+        SCOPED_TRACE(removed);
+        std::vector<QORGraphicPrimitive*> primitives = {NewSquare(), NewSquare(), NewSquare()};
+        QOR3DCustomRep rep;
+        for (QORGraphicPrimitive* primitive : primitives)
+            rep.AddGP(primitive, {});
+        const QOR3DCustomRep copy(rep);
+
+        rep.RemoveGP(primitives[removed]);
+        primitives[removed]->Release();
+        EXPECT_THAT(PrimitivesOf(copy), ElementsAreArray(primitives));
+        primitives.erase(primitives.begin() + removed);
+        EXPECT_THAT(PrimitivesOf(rep), ElementsAreArray(primitives));
+    }
 }
 
 }  // namespace
