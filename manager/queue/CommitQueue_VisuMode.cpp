@@ -2,14 +2,14 @@
 
 #include "contract/visu/RepPlace.h"
 #include "manager/diagnostics/Traces.h"
+#include "manager/queue/CommitQueue.h"
 #include "qor/contract/QORIGraphicProperties.h"
 #include "qor/contract/QORIVisu.h"
 #include "qor/contract/QORModifyVisuMode.h"
 #include "qor/manager/QORVisManagerTable.h"
-#include "qor/manager/l_QORVisManager.h"
 #include "qor/scene/QORPathElement.h"
 
-using qor::TraceEvent;
+namespace qor {
 
 namespace {
 
@@ -31,10 +31,10 @@ bool IsShownInMode(const QORVisManagerTable& table, const QORBaseUnknown* object
 
 }  // namespace
 
-l_QORVisManager::Redraw l_QORVisManager::EventModifyVisuMode(QORNotification* notification) {
+CommitQueue::Redraw CommitQueue::EventModifyVisuMode(QORNotification* notification) {
     const auto& change = static_cast<QORModifyVisuMode&>(*notification);
     QORBaseUnknown* object = change.GetObject();
-    if (CurrentCellHas(Cell::VisuMode)) {
+    if (m_manager.CurrentCellHas(Cell::VisuMode)) {
         TraceEvent(":-( EventModifyVisuMode (%x) pas traite => normal, cellule ajoutee pour le mode visu \n",
                    notification);
         return Redraw::None;
@@ -58,8 +58,8 @@ l_QORVisManager::Redraw l_QORVisManager::EventModifyVisuMode(QORNotification* no
     return redraw;
 }
 
-l_QORVisManager::Redraw l_QORVisManager::ReplaceVisuMode(const QORModifyVisuMode& change) {
-    const auto visu = FindQORIVisu(change.GetObject());
+CommitQueue::Redraw CommitQueue::ReplaceVisuMode(const QORModifyVisuMode& change) {
+    const auto visu = m_manager.FindQORIVisu(change.GetObject());
     if (!visu) {
         TraceEvent(":-( EventModifyVisuMode (%x) KO : interface de visu non trouvee \n", &change);
         return Redraw::None;
@@ -67,53 +67,54 @@ l_QORVisManager::Redraw l_QORVisManager::ReplaceVisuMode(const QORModifyVisuMode
     if (!visu->GiveRep())
         return Redraw::Viewpoint;
 
-    const qor::RepPlace place = DropRep(*visu);
+    const RepPlace place = m_manager.DropRep(*visu);
     if (const auto properties = Query<QORIGraphicProperties>(change.GetObject())) {
         properties->SetVisuMode(change.GetVisuModeIID());
-        traprint(qor::EventTrace(), qor::kDetailTraceLevel,
-                 ":-) EventModifyVisuMode (%x), visu mode type AS_STANDARD\n", &change);
+        traprint(EventTrace(), kDetailTraceLevel, ":-) EventModifyVisuMode (%x), visu mode type AS_STANDARD\n",
+                 &change);
     }
-    if (const auto visuOfMode = FindQORIVisu(change.GetObject()))
-        BuildRepIn(place, *visuOfMode);
+    if (const auto visuOfMode = m_manager.FindQORIVisu(change.GetObject()))
+        m_manager.BuildRepIn(place, *visuOfMode);
     return Redraw::Viewpoint;
 }
 
-void l_QORVisManager::AttachNewVisuMode(QORBaseUnknown* object, QORPathElement* path, const _GUID* id,
-                                        QORIGraphicProperties* properties) {
-    traprint(qor::EventTrace(), qor::kDetailTraceLevel, ":-) AttachNewVisuMode, visu mode type ADD\n");
-    if (!id || !path || IsShownInMode(*m_table, object, *id))
+void CommitQueue::AttachNewVisuMode(QORBaseUnknown* object, QORPathElement* path, const _GUID* id,
+                                    QORIGraphicProperties* properties) {
+    traprint(EventTrace(), kDetailTraceLevel, ":-) AttachNewVisuMode, visu mode type ADD\n");
+    if (!id || !path || IsShownInMode(*m_manager.m_table, object, *id))
         return;
     _GUID mode = *id;
     const list<_GUID> visuList{&mode};
-    QORViewpoint* viewpoint = m_currentCell->GetViewpoint();
-    if (m_table->Search(path, viewpoint, &visuList))
+    QORViewpoint* viewpoint = m_manager.m_currentCell->GetViewpoint();
+    if (m_manager.m_table->Search(path, viewpoint, &visuList))
         return;
 
-    const QORRef root(m_currentCell->GetRootModel());
-    if (SUCCEEDED(AttachTo(path, viewpoint, visuList, FatherCommandOf(*m_currentCell), 0, 0, 0,
-                           /*connectToModelDispatcher=*/0)))
+    const QORRef root(m_manager.m_currentCell->GetRootModel());
+    if (SUCCEEDED(m_manager.AttachTo(path, viewpoint, visuList, m_manager.FatherCommandOf(*m_manager.m_currentCell), 0,
+                                     0, 0,
+                                     /*connectToModelDispatcher=*/0)))
         m_objectsInOwnVisuMode.insert(object);
 
     // The new cell listens to the whole tree, as the one that it was made from does.
-    Cell* cell = m_table->Search(path, viewpoint, &visuList);
+    Cell* cell = m_manager.m_table->Search(path, viewpoint, &visuList);
     const auto modes = properties ? QORRef(properties) : Query<QORIGraphicProperties>(object);
-    if (!cell || FAILED(ConnectToModelDispatcher(root.Get(), cell)) || !modes)
+    if (!cell || FAILED(m_manager.ConnectToModelDispatcher(root.Get(), cell)) || !modes)
         return;
     cell->Set(Cell::VisuMode, true);
     modes->AddVisuMode(kStandardMode);
     modes->AddVisuMode(mode);
 }
 
-void l_QORVisManager::DetachNewVisuMode(QORBaseUnknown* object, QORPathElement* path, const _GUID* id) {
-    traprint(qor::EventTrace(), qor::kDetailTraceLevel, ":-) EventModifyVisuMode, visu mode type REMOVE\n");
+void CommitQueue::DetachNewVisuMode(QORBaseUnknown* object, QORPathElement* path, const _GUID* id) {
+    traprint(EventTrace(), kDetailTraceLevel, ":-) EventModifyVisuMode, visu mode type REMOVE\n");
     if (!id || !path)
         return;
     // The identifier, the path and the object may all be kept by nothing but the cell.
     _GUID mode = *id;
     const auto modes = Query<QORIGraphicProperties>(object);
-    if (SUCCEEDED(DetachFrom(path, m_currentCell->GetViewpoint(), {&mode}, 1)))
+    if (SUCCEEDED(m_manager.DetachFrom(path, m_manager.m_currentCell->GetViewpoint(), {&mode}, 1)))
         m_objectsInOwnVisuMode.erase(object);
-    if (!m_currentCell || !modes)
+    if (!m_manager.m_currentCell || !modes)
         return;
     modes->RemoveVisuMode(mode);
     if (const _GUID* left = OnlyMode(*modes); left && *left == kStandardMode)
@@ -121,11 +122,13 @@ void l_QORVisManager::DetachNewVisuMode(QORBaseUnknown* object, QORPathElement* 
 }
 
 /// Empty unless the object is in exactly one mode, and answers its interface.
-QORRef<QORIVisu> l_QORVisManager::VisuOfOwnMode(QORBaseUnknown& object) {
+QORRef<QORIVisu> CommitQueue::VisuOfOwnMode(QORBaseUnknown& object) {
     const auto properties = Query<QORIGraphicProperties>(object);
     const _GUID* id = properties ? OnlyMode(*properties) : nullptr;
     auto visu = id ? Query<QORIVisu>(&object, *id) : nullptr;
-    if (visu && !m_currentCell->Has(Cell::Detaching))
-        AttachNewVisuMode(&object, m_currentCell->GetTreeRoot(), id, properties.Get());
+    if (visu && !m_manager.m_currentCell->Has(Cell::Detaching))
+        AttachNewVisuMode(&object, m_manager.m_currentCell->GetTreeRoot(), id, properties.Get());
     return visu;
 }
+
+}  // namespace qor
