@@ -34,7 +34,7 @@ QORRef<QORIVisu> l_QORVisManager::FindQORIVisu(QORBaseUnknown* object) {
     if (!m_currentCell || !object)
         return nullptr;
     if (m_commit->IsInOwnVisuMode(object))
-        if (auto visu = m_commit->VisuOfOwnMode(*object))
+        if (auto visu = m_commit->VisuOfOwnMode(*m_currentCell, *object))
             return visu;
     for (const _GUID* id : m_currentCell->GetVisuList())
         if (auto visu = Query<QORIVisu>(object, *id))

@@ -155,24 +155,24 @@ HRESULT CommitQueue::Commit() {
 
 void CommitQueue::CommitOne(QORModelNotification& notification, int callback) {
     const QORWeakCell cell = m_manager.m_table->Search(callback);
+    // The models that the handler calls see the cell that it works for.
     CellScope scope(m_manager, cell.Get());
     if (!Admits(cell.Get(), notification, callback, m_commitDepth + 1))
         return;
 
-    m_manager.p_PreProcessFurtiveCell();
+    m_manager.m_furtive->DropDisplays(cell.Get());
     ++m_commitDepth;
-    const Redraw redraw = Handle(notification);
+    const Answer answer = Handle(cell, notification);
     --m_commitDepth;
 
-    // The model may have made another cell current, by a pick for one.
-    if (cell)
-        m_manager.MakeCurrent(cell.Get());
-    if (redraw == Redraw::CellDestroyed)
+    const QORWeakCell redrawn = answer.redrawn.value_or(cell);
+    m_manager.SetState(redrawn.Get());
+    if (answer.redraw == Redraw::CellDestroyed)
         scope.Forget();
-    Honour(redraw);
+    Honour(answer.redraw, redrawn);
 }
 
-CommitQueue::Redraw CommitQueue::Handle(QORNotification& notification) {
+CommitQueue::Answer CommitQueue::Handle(const QORWeakCell& cell, QORNotification& notification) {
     static const QORKindTable<Handler> kHandlers{
         {QORModify::MetaObject(), &CommitQueue::HandleModification},
         {QORCreate::MetaObject(), &CommitQueue::EventCreate},
@@ -186,70 +186,74 @@ CommitQueue::Redraw CommitQueue::Handle(QORNotification& notification) {
         {QOREndTransactionOn::MetaObject(), &CommitQueue::EventEndTransactionOn},
     };
     const Handler* handler = kHandlers.Find(notification);
-    return handler ? (this->**handler)(&notification) : Redraw::None;
+    return handler ? (this->**handler)(cell, &notification) : Redraw::None;
 }
 
-CommitQueue::Redraw CommitQueue::HandleModification(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::HandleModification(const QORWeakCell& cell, QORNotification* notification) {
     QORBaseUnknown* object = static_cast<QORModify*>(notification)->GetObject();
     if (Is<QORModifyMatrix>(*notification))
-        return HandleInPlace(&CommitQueue::EventModifyMatrix, notification, /*allCells=*/true);
+        return HandleInPlace(&CommitQueue::EventModifyMatrix, cell, notification, /*allCells=*/true);
     if (Is<QORModifyShowAttribut>(*notification))
-        return EventModifyShowAttribut(notification);
+        return EventModifyShowAttribut(cell, notification);
     if (const auto* change = QORKindCast<QORModifyVisProperties>(notification);
         change && change->GetPropertyType() == QORVPShow) {
         QORShowAttribut show = QORShowAttr;
         if (change->GetPropertyValue().GetShow(show) != S_OK)
             return Redraw::None;
         QORModifyShowAttribut showChange(object, show, /*writingForced=*/0);
-        return EventModifyShowAttribut(&showChange);
+        return EventModifyShowAttribut(cell, &showChange);
     }
     if (Is<QORModifyVisuMode>(*notification))
-        return EventModifyVisuMode(notification);
+        return EventModifyVisuMode(cell, notification);
     if (Is<QORModifyLayerFilter>(*notification))
-        return EventModifyLayerFilter(notification);
+        return EventModifyLayerFilter(cell, notification);
     if (Is<QORModifyWithHighlight>(*notification))
-        return EventModifyWithHighlight(notification);
+        return EventModifyWithHighlight(cell, notification);
     if (object)
-        return HandleInPlace(&CommitQueue::EventModify, notification, /*allCells=*/false);
-    QORModify wholeModel(m_manager.m_currentCell->GetRootModel(), IID_QORBaseUnknown);
-    return EventModify(&wholeModel);
+        return HandleInPlace(&CommitQueue::EventModify, cell, notification, /*allCells=*/false);
+    QORModify wholeModel(cell->GetRootModel(), IID_QORBaseUnknown);
+    return EventModify(cell, &wholeModel);
 }
 
 /// In a furtive cell the object is undrawn before and drawn after; with `allCells`, in every cell of that root.
-CommitQueue::Redraw CommitQueue::HandleInPlace(Handler handler, QORNotification* notification, bool allCells) {
+CommitQueue::Answer CommitQueue::HandleInPlace(Handler handler, const QORWeakCell& cell, QORNotification* notification,
+                                               bool allCells) {
     QORBaseUnknown* object = static_cast<QORModify*>(notification)->GetObject();
-    if (!Concerns(object))
+    if (!Concerns(cell, object))
         return Redraw::None;
-    m_manager.p_PreProcessFurtiveCell(object, allCells);
-    const Redraw redraw = (this->*handler)(notification);
-    m_manager.p_PostProcessFurtiveCell(object, allCells);
-    return redraw;
+    m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = allCells, .draw = false});
+    const Answer answer = (this->*handler)(cell, notification);
+    m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = allCells, .draw = true});
+    return answer;
 }
 
 /// A cell of a visualization mode hears the whole tree, but shows one object.
-bool CommitQueue::Concerns(const QORBaseUnknown* object) const {
-    return !m_manager.CurrentCellHas(Cell::VisuMode) || object == m_manager.m_currentCell->GetRootModel();
+bool CommitQueue::Concerns(const QORWeakCell& cell, const QORBaseUnknown* object) {
+    return !Has(cell, Cell::VisuMode) || object == cell->GetRootModel();
 }
 
-void CommitQueue::Honour(Redraw redraw) {
+void CommitQueue::Honour(Redraw redraw, const QORWeakCell& cell) {
     switch (redraw) {
         case Redraw::Viewpoint:
-        case Redraw::AfterGivingBack: return QueueCurrentViewpoint();
+        case Redraw::AfterGivingBack: return QueueViewpoint(cell);
         case Redraw::FurtiveReps:
         case Redraw::FurtiveMatrices: return m_manager.p_PostProcessFurtiveCell(redraw == Redraw::FurtiveMatrices);
-        case Redraw::Both: QueueCurrentViewpoint(); return m_manager.p_PostProcessModifyFurtiveCell();
+        case Redraw::Both: QueueViewpoint(cell); return m_manager.p_PostProcessModifyFurtiveCell();
         case Redraw::None:
         case Redraw::CellDestroyed: return;
     }
 }
 
-void CommitQueue::QueueCurrentViewpoint() {
-    if (!m_manager.m_currentCell)
+void CommitQueue::QueueViewpoint(const QORWeakCell& cell) {
+    if (!cell)
         return;
-    m_staleViewpoints += m_manager.m_currentCell->GetViewpoint();
-    if (m_manager.m_currentCell->Has(Cell::Embedded))
-        if (const QORRep* rep = m_manager.RepOf(m_manager.m_currentCell->GetRootModel()))
-            QueueViewpointsShowing(*rep);
+    m_staleViewpoints += cell->GetViewpoint();
+    if (!cell->Has(Cell::Embedded))
+        return;
+    // The root is asked for its rep on behalf of the cell.
+    const CellScope scope(m_manager, cell.Get());
+    if (const QORRep* rep = m_manager.RepOf(cell->GetRootModel()))
+        QueueViewpointsShowing(*rep);
 }
 
 void CommitQueue::QueueViewpointsShowing(const QORRep& rep) {

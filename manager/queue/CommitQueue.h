@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -49,9 +50,9 @@ public:
     void RedrawStaledViewpoints();
     void ForgetStaledViewpoints() { m_staleViewpoints.Empty(); }
     void ForgetStaledViewpoint(QORViewpoint* viewpoint) { m_staleViewpoints.Remove(viewpoint); }
-    /// Sends `notification` through the dispatcher of the current cell, or keeps it for later while show changes are
-    /// committed in every viewpoint.
-    void Dispatch(QORNotification& notification);
+    /// Sends `notification` through the dispatcher of `cell`, or keeps it for later while show changes are committed
+    /// in every viewpoint.
+    void Dispatch(const Cell* cell, QORNotification& notification);
     void UnreferenceManipulator(QORManipulator* manipulator);
 
     /// Few objects have a visualization mode of their own, and asking an empty set still costs a division.
@@ -59,12 +60,29 @@ public:
         return !m_objectsInOwnVisuMode.empty() && m_objectsInOwnVisuMode.contains(object);
     }
     void ForgetOwnVisuMode(const QORBaseUnknown* object) { m_objectsInOwnVisuMode.erase(object); }
-    /// Empty unless the object is in exactly one mode, and answers its interface.
-    QORRef<QORIVisu> VisuOfOwnMode(QORBaseUnknown& object);
+    /// Empty unless the object is in exactly one mode, and answers its interface in `cell`, where it gets a cell of
+    /// that mode.
+    QORRef<QORIVisu> VisuOfOwnMode(Cell& cell, QORBaseUnknown& object);
 
 private:
     using CellScope = l_QORVisManager::CellScope;
-    using Handler = Redraw (CommitQueue::*)(QORNotification*);
+
+    /// What a handler asks of the commit. `redrawn` names the cell whose viewpoint is redrawn when that is not the
+    /// cell handled; it is null when that cell has ended too.
+    struct Answer {
+        Answer(Redraw redraw = Redraw::None) : redraw(redraw) {}  // A handler mostly answers a redraw alone.
+        Answer(Redraw redraw, std::optional<QORWeakCell> redrawn) : redraw(redraw), redrawn(std::move(redrawn)) {}
+
+        Redraw redraw;
+        std::optional<QORWeakCell> redrawn;
+    };
+
+    // Each handler gets a notification of its own class and the cell that it works for, which is current meanwhile
+    // for the models that it calls. The cell may end while it runs, and is null afterwards.
+    using Handler = Answer (CommitQueue::*)(const QORWeakCell& cell, QORNotification* notification);
+
+    static bool Has(const QORWeakCell& cell, Cell::Flag flag) { return cell && cell->Has(flag); }
+    static QORViewer* ViewerOf(const QORWeakCell& cell) { return cell ? cell->GetViewer() : nullptr; }
 
     // CommitQueue.cpp
 
@@ -72,12 +90,12 @@ private:
     bool RepeatsTransaction(const QORModelNotification& notification, int callback) const;
     void Enqueue(QORModelNotification& notification, int callback);
     void CommitOne(QORModelNotification& notification, int callback);
-    Redraw Handle(QORNotification& notification);
-    Redraw HandleModification(QORNotification* notification);
-    Redraw HandleInPlace(Handler handler, QORNotification* notification, bool allCells);
-    bool Concerns(const QORBaseUnknown* object) const;
-    void Honour(Redraw redraw);
-    void QueueCurrentViewpoint();
+    Answer Handle(const QORWeakCell& cell, QORNotification& notification);
+    Answer HandleModification(const QORWeakCell& cell, QORNotification* notification);
+    Answer HandleInPlace(Handler handler, const QORWeakCell& cell, QORNotification* notification, bool allCells);
+    static bool Concerns(const QORWeakCell& cell, const QORBaseUnknown* object);
+    void Honour(Redraw redraw, const QORWeakCell& cell);
+    void QueueViewpoint(const QORWeakCell& cell);
     void QueueViewpointsShowing(const QORRep& rep);
 
     // CommitQueue_ShowChanges.cpp
@@ -86,39 +104,39 @@ private:
     void CommitAlongPaths(const QORSOVisuEvents& changes, const QORSetOfObject& paths, QORChangeRecord& record);
     void CommitInEveryViewpoint(const QORSOVisuEvents& changes, QORChangeRecord& record);
 
-    // CommitQueue_ModelChanges.cpp. A handler gets a notification of its own class, with a cell current.
+    // CommitQueue_ModelChanges.cpp
 
-    Redraw EventCreate(QORNotification* notification);
-    Redraw EventDelete(QORNotification* notification);
-    Redraw EventModify(QORNotification* notification);
-    Redraw EventModifyShowAttribut(QORNotification* notification);
-    Redraw EventModifyMatrix(QORNotification* notification);
-    Redraw EventModifyLayerFilter(QORNotification* notification);
-    Redraw EventModifyWithHighlight(QORNotification* notification);
-    Redraw EventModifyDrawMode(QORNotification* notification);
-    bool ModifyRep(QORIVisu& visu, const QORNotification& notification);
-    QORBaseUnknown* ObjectShownFor(QORBaseUnknown* object) const;
-    Redraw RedrawCurrentCell() const;
-    void PickAgain() const;
+    Answer EventCreate(const QORWeakCell& cell, QORNotification* notification);
+    Answer EventDelete(const QORWeakCell& cell, QORNotification* notification);
+    Answer EventModify(const QORWeakCell& cell, QORNotification* notification);
+    Answer EventModifyShowAttribut(const QORWeakCell& cell, QORNotification* notification);
+    Answer EventModifyMatrix(const QORWeakCell& cell, QORNotification* notification);
+    Answer EventModifyLayerFilter(const QORWeakCell& cell, QORNotification* notification);
+    Answer EventModifyWithHighlight(const QORWeakCell& cell, QORNotification* notification);
+    Answer EventModifyDrawMode(const QORWeakCell& cell, QORNotification* notification);
+    bool ModifyRep(const QORWeakCell& cell, QORIVisu& visu, const QORNotification& notification);
+    static QORBaseUnknown* ObjectShownFor(const QORWeakCell& cell, QORBaseUnknown* object);
+    static Redraw RedrawFor(const QORWeakCell& cell);
+    static void PickAgain(const QORWeakCell& cell);
 
     // CommitQueue_Manipulators.cpp
 
-    Redraw EventAddManip(QORNotification* notification);
-    Redraw EventRemoveManip(QORNotification* notification);
-    Redraw ChangeManipulator(QORNotification* notification, bool add);
-    Redraw EventAddManipOnPath(QORNotification* notification);
-    Redraw EventRemoveManipOnPath(QORNotification* notification);
-    Redraw EventBeginTransactionOn(QORNotification* notification);
-    Redraw EventEndTransactionOn(QORNotification* notification);
+    Answer EventAddManip(const QORWeakCell& cell, QORNotification* notification);
+    Answer EventRemoveManip(const QORWeakCell& cell, QORNotification* notification);
+    static Redraw ChangeManipulator(const QORWeakCell& cell, QORNotification* notification, bool add);
+    Answer EventAddManipOnPath(const QORWeakCell& cell, QORNotification* notification);
+    Answer EventRemoveManipOnPath(const QORWeakCell& cell, QORNotification* notification);
+    Answer EventBeginTransactionOn(const QORWeakCell& cell, QORNotification* notification);
+    Answer EventEndTransactionOn(const QORWeakCell& cell, QORNotification* notification);
     Redraw ProcessBeginTransactionOn(QORBaseUnknown* object, int withHighlight);
     Redraw ProcessEndTransactionOn(QORBaseUnknown* object);
 
     // CommitQueue_VisuMode.cpp
 
-    Redraw EventModifyVisuMode(QORNotification* notification);
-    void AttachNewVisuMode(QORBaseUnknown* object, QORPathElement* path, const _GUID* id,
+    Answer EventModifyVisuMode(const QORWeakCell& cell, QORNotification* notification);
+    void AttachNewVisuMode(const QORWeakCell& cell, QORBaseUnknown* object, QORPathElement* path, const _GUID* id,
                            QORIGraphicProperties* properties);
-    void DetachNewVisuMode(QORBaseUnknown* object, QORPathElement* path, const _GUID* id);
+    void DetachNewVisuMode(const QORWeakCell& cell, QORBaseUnknown* object, QORPathElement* path, const _GUID* id);
     Redraw ReplaceVisuMode(const QORModifyVisuMode& change);
 
     /// What `SomethingHappens` received last.

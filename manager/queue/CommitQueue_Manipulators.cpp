@@ -46,15 +46,15 @@ void TraceOnPath(const char* format, const QORManipulatorChange& change) {
 
 }  // namespace
 
-CommitQueue::Redraw CommitQueue::EventAddManip(QORNotification* notification) {
-    return ChangeManipulator(notification, true);
+CommitQueue::Answer CommitQueue::EventAddManip(const QORWeakCell& cell, QORNotification* notification) {
+    return ChangeManipulator(cell, notification, true);
 }
 
-CommitQueue::Redraw CommitQueue::EventRemoveManip(QORNotification* notification) {
-    return ChangeManipulator(notification, false);
+CommitQueue::Answer CommitQueue::EventRemoveManip(const QORWeakCell& cell, QORNotification* notification) {
+    return ChangeManipulator(cell, notification, false);
 }
 
-CommitQueue::Redraw CommitQueue::ChangeManipulator(QORNotification* notification, bool add) {
+CommitQueue::Redraw CommitQueue::ChangeManipulator(const QORWeakCell& cell, QORNotification* notification, bool add) {
     const ChangeTraces& traces = add ? kAddTraces : kRemoveTraces;
     const auto& change = static_cast<QORManipulatorChange&>(*notification);
     QORBaseUnknown* object = change.GetObject();
@@ -64,7 +64,7 @@ CommitQueue::Redraw CommitQueue::ChangeManipulator(QORNotification* notification
     auto* visu = dynamic_cast<QORIVisu*>(answer.Get());
     if (!manipulator || !visu) {
         TraceEvent(!object ? traces.noObject : !manipulator ? traces.noManipulator : traces.noInterface, notification);
-        return m_manager.CurrentCellHas(Cell::Furtive) ? Redraw::FurtiveReps : Redraw::None;
+        return Has(cell, Cell::Furtive) ? Redraw::FurtiveReps : Redraw::None;
     }
 
     if (add)
@@ -72,41 +72,40 @@ CommitQueue::Redraw CommitQueue::ChangeManipulator(QORNotification* notification
     else
         manipulator->RemoveRepToManipulate(visu->GiveRep());
     TraceEvent(traces.done, notification, ClassOf{object}, object, ClassOf{manipulator}, manipulator);
-    return RedrawCurrentCell();
+    return RedrawFor(cell);
 }
 
-CommitQueue::Redraw CommitQueue::EventAddManipOnPath(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventAddManipOnPath(const QORWeakCell& cell, QORNotification* notification) {
     const auto& change = static_cast<QORAddManipulatorOnPath&>(*notification);
     const auto refuse = [&change](const char* format) {
         TraceOnPath(format, change);
         return Redraw::None;
     };
-    if (!m_manager.m_currentCell || !change.GetPathElement())
+    if (!cell.Get() || !change.GetPathElement())
         return Redraw::None;
     QORManipulator* manipulator = change.GetManipulator();
     if (!manipulator || manipulator->IsDestroyed())
         return refuse(":-( EventAddManipOnPath (%x) KO : Manipulateur nul \n");
-    if (!m_manager.GetCurrentViewer())
+    if (!ViewerOf(cell))
         return refuse(":-( EventAddManipOnPath (%x) KO : No viewer associated to this Path, %s (%x) \n");
     auto path = QORAdopt(change.GetPathElement()->Clone());
-    if (m_pathManipulators.Has(*m_manager.GetCurrentViewer(), *path, *manipulator))
+    if (m_pathManipulators.Has(*ViewerOf(cell), *path, *manipulator))
         return refuse(":-( EventAddManipOnPath (%x) KO : Manipulateur deja existant sur ce path, %s (%x) \n");
 
     const auto repPath =
         QORAdopt(m_manager.CreateOperationElementRepresentation(path.Get(), QORNoContext, QORGenerateRepPath));
-    if (!repPath || !m_manager.GetCurrentViewer())
+    if (!repPath || !ViewerOf(cell))
         return refuse(":-( EventAddManipOnPath (%x) KO : repPath nul, manip %s (%x)  \n");
     if (repPath->Size() == 0)
         return refuse(":-( EventAddManipOnPath (%x) KO : repPath vide, manip %s (%x)  \n");
     if (!change.GetManipulator() || manipulator->IsDestroyed())  // Building the reps has run the model's code.
         return Redraw::None;
-    m_pathManipulators.Add(*m_manager.GetCurrentViewer(), {std::move(path), manipulator, m_manager.m_currentCell},
-                           *repPath);
+    m_pathManipulators.Add(*ViewerOf(cell), {std::move(path), manipulator, cell.Get()}, *repPath);
     TraceOnPath(":-) EventAddManipOnPath (%x) OK, manip %s (%x) \n", change);
     return Redraw::Viewpoint;
 }
 
-CommitQueue::Redraw CommitQueue::EventRemoveManipOnPath(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventRemoveManipOnPath(const QORWeakCell& cell, QORNotification* notification) {
     const auto& change = static_cast<QORRemoveManipulatorOnPath&>(*notification);
     if (!change.GetPathElement())
         return Redraw::None;
@@ -114,7 +113,7 @@ CommitQueue::Redraw CommitQueue::EventRemoveManipOnPath(QORNotification* notific
         TraceOnPath(":-( EventRemoveManipOnPath (%x) KO : manipulateur nul \n", change);
         return Redraw::None;
     }
-    if (!m_pathManipulators.Remove(m_manager.GetCurrentViewer(), *change.GetPathElement(), *change.GetManipulator())) {
+    if (!m_pathManipulators.Remove(ViewerOf(cell), *change.GetPathElement(), *change.GetManipulator())) {
         TraceOnPath(":-( EventRemoveManipOnPath (%x) KO : manipulateur non trouve, manip %s (%x) \n", change);
         return Redraw::None;
     }
@@ -127,12 +126,12 @@ void CommitQueue::UnreferenceManipulator(QORManipulator* manipulator) {
     m_pathManipulators.Forget(manipulator);
 }
 
-CommitQueue::Redraw CommitQueue::EventBeginTransactionOn(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventBeginTransactionOn(const QORWeakCell& /*cell*/, QORNotification* notification) {
     QORBaseUnknown* object = QORImplOf(static_cast<QORBeginTransactionOn*>(notification)->GetObject());
     return object ? ProcessBeginTransactionOn(object, 1) : Redraw::None;
 }
 
-CommitQueue::Redraw CommitQueue::EventEndTransactionOn(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventEndTransactionOn(const QORWeakCell& /*cell*/, QORNotification* notification) {
     QORBaseUnknown* object = QORImplOf(static_cast<QOREndTransactionOn*>(notification)->GetObject());
     return object ? ProcessEndTransactionOn(object) : Redraw::None;
 }
@@ -166,7 +165,7 @@ CommitQueue::Redraw CommitQueue::ProcessEndTransactionOn(QORBaseUnknown* object)
     while (const auto placement = m_pathManipulators.TakeSetAside()) {
         const CellScope scope(m_manager, placement->cell.Get());
         QORAddManipulatorOnPath again(*placement->path, placement->manipulator, IID_QORBaseUnknown);
-        EventAddManipOnPath(&again);
+        EventAddManipOnPath(placement->cell, &again);
     }
     return Redraw::Viewpoint;
 }

@@ -47,7 +47,7 @@ void TraceCreateFailure(const QORNotification* notification, const char* reason,
 
 }  // namespace
 
-CommitQueue::Redraw CommitQueue::EventCreate(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventCreate(const QORWeakCell& cell, QORNotification* notification) {
     const auto& creation = static_cast<QORCreate&>(*notification);
     QORBaseUnknown* object = creation.GetObject();
     QORBaseUnknown* father = creation.GetFather();
@@ -80,20 +80,20 @@ CommitQueue::Redraw CommitQueue::EventCreate(QORNotification* notification) {
             MoveLastChildToFront(*fatherRep);
     if (QORManipulator* manipulator = m_waitingManipulators.Take(*object))
         manipulator->AddRepToManipulate(rep);
-    m_manager.p_PostProcessFurtiveCell(object, 0);
-    return RedrawCurrentCell();
+    m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = false, .draw = true});
+    return RedrawFor(cell);
 }
 
-CommitQueue::Redraw CommitQueue::EventDelete(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventDelete(const QORWeakCell& cell, QORNotification* notification) {
     QORBaseUnknown* object = static_cast<QORDelete*>(notification)->GetObject();
-    if (!Concerns(object))
+    if (!Concerns(cell, object))
         return Redraw::None;
     if (!object) {
         TraceEvent("\n***:-( EventDelete (%x) KO : l'element est nul \n", notification);
         return Redraw::None;
     }
     TraceEvent("\n***:-) EventDelete (%x) OK, objet %s (%x) \n", notification, ClassOf{object}, object);
-    m_manager.p_PreProcessFurtiveCell(object, 1);
+    m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = true, .draw = false});
     QORRep* rep = m_manager.GiveRep(object);
     if (!rep) {
         TraceEvent("\n***:-( EventDelete (%x) KO : l'element %s (%x) n'a pas de rep associee \n", notification,
@@ -106,24 +106,24 @@ CommitQueue::Redraw CommitQueue::EventDelete(QORNotification* notification) {
         rep->Destroy();
     }
     // Nobody will give a deleted object back, and the cell that lent it would stay disconnected.
-    if (m_manager.m_furtive->GiveBack(m_manager.m_currentCell, *object, nullptr) || !rep)
+    if (m_manager.m_furtive->GiveBack(cell.Get(), *object, nullptr) || !rep)
         return Redraw::None;
 
-    if (m_manager.CurrentCellHas(Cell::VisuMode)) {
+    if (Has(cell, Cell::VisuMode)) {
         TraceEvent("Cellule en mode visu particulier, on la detache \n");
-        DetachNewVisuMode(object, m_manager.m_currentCell->GetTreeRoot(), m_manager.m_currentCell->GetVisuList()[0]);
+        DetachNewVisuMode(cell, object, cell->GetTreeRoot(), cell->GetVisuList()[0]);
         return Redraw::CellDestroyed;
     }
-    PickAgain();
-    return m_manager.CurrentCellHas(Cell::Furtive) ? Redraw::None : Redraw::Viewpoint;
+    PickAgain(cell);
+    return Has(cell, Cell::Furtive) ? Redraw::None : Redraw::Viewpoint;
 }
 
-CommitQueue::Redraw CommitQueue::EventModify(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventModify(const QORWeakCell& cell, QORNotification* notification) {
     const auto& modification = static_cast<QORModify&>(*notification);
-    const QORRef object(ObjectShownFor(modification.GetObject()));
+    const QORRef object(ObjectShownFor(cell, modification.GetObject()));
     if (!object) {
         TraceEvent("\n***:-( EventModify (%x) KO : l'element est nul \n", notification);
-        PickAgain();
+        PickAgain(cell);
         return Redraw::None;
     }
     const ClassOf kind{object.Get()};
@@ -132,52 +132,50 @@ CommitQueue::Redraw CommitQueue::EventModify(QORNotification* notification) {
     if (!visu) {
         TraceEvent("\n***:-( EventModify (%x) KO, objet %s (%x) : pas d'interface de visu trouvee \n", notification,
                    kind, object.Get());
-        TraceEvent("       cell = %x\n", m_manager.m_currentCell);
-        PickAgain();
+        TraceEvent("       cell = %x\n", cell.Get());
+        PickAgain(cell);
         return Redraw::None;
     }
 
     m_manager.m_highlighting->NoteRepsWillDie(modification.IsRepWillDie() != 0);
-    if (ModifyRep(*visu, *notification))
+    if (ModifyRep(cell, *visu, *notification))
         TraceEvent("    traitement par ModifyRep\n");
     else
         m_manager.BuildRepIn(m_manager.DropRep(*visu), *visu);
     m_manager.m_highlighting->ClearRepsWillDie();
 
-    PickAgain();
-    TraceEvent(m_manager.CurrentCellHas(Cell::Furtive)
-                   ? "***:-) EventModify de %s (%x) ; notif = %x OK,  draw furtif \n"
-                   : "***:-) EventModify de %s (%x) ; notif = %x OK,  draw normal \n",
+    PickAgain(cell);
+    TraceEvent(Has(cell, Cell::Furtive) ? "***:-) EventModify de %s (%x) ; notif = %x OK,  draw furtif \n"
+                                        : "***:-) EventModify de %s (%x) ; notif = %x OK,  draw normal \n",
                kind, object.Get(), notification);
-    return RedrawCurrentCell();
+    return RedrawFor(cell);
 }
 
-CommitQueue::Redraw CommitQueue::EventModifyShowAttribut(QORNotification* notification) {
-    const QORRef object(ObjectShownFor(static_cast<QORModify*>(notification)->GetObject()));
+CommitQueue::Answer CommitQueue::EventModifyShowAttribut(const QORWeakCell& cell, QORNotification* notification) {
+    const QORRef object(ObjectShownFor(cell, static_cast<QORModify*>(notification)->GetObject()));
     const ClassOf kind{object.Get(), "xx"};
     if (!object) {
         TraceEvent("\n***:-( EventModifyShowAttribut (%x) KO : l'element est nul \n", notification);
     } else {
         TraceEvent("\n***:-) EventModifyShowAttribut (%x) , objet %s(%x)\n", notification, kind, object.Get());
         if (const auto visu = m_manager.FindQORIVisu(object.Get())) {
-            ModifyRep(*visu, *notification);
+            ModifyRep(cell, *visu, *notification);
         } else {
             TraceEvent("\n***:-( EventModifyShowAttribut (%x) KO, objet %s (%x) : pas d'interface de visu trouvee \n",
                        notification, kind, object.Get());
-            TraceEvent("       cell = %x\n", m_manager.m_currentCell);
+            TraceEvent("       cell = %x\n", cell.Get());
         }
         m_manager.m_highlighting->ClearRepsWillDie();
     }
 
-    PickAgain();
-    TraceEvent(m_manager.CurrentCellHas(Cell::Furtive)
-                   ? "***:-) EventModifyShowAttribut de %s (%x) ; notif = %x OK,  draw furtif \n"
-                   : "***:-) EventModifyShowAttribut de %s (%x) ; notif = %x OK,  draw normal \n",
+    PickAgain(cell);
+    TraceEvent(Has(cell, Cell::Furtive) ? "***:-) EventModifyShowAttribut de %s (%x) ; notif = %x OK,  draw furtif \n"
+                                        : "***:-) EventModifyShowAttribut de %s (%x) ; notif = %x OK,  draw normal \n",
                kind, object.Get(), notification);
-    return RedrawCurrentCell();
+    return RedrawFor(cell);
 }
 
-CommitQueue::Redraw CommitQueue::EventModifyMatrix(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventModifyMatrix(const QORWeakCell& cell, QORNotification* notification) {
     const auto& move = static_cast<QORModifyMatrix&>(*notification);
     if (!move.GetObject()) {
         TraceEvent(":-( EventModifyMatrix (%x) KO : l'element est nul \n", notification);
@@ -185,7 +183,7 @@ CommitQueue::Redraw CommitQueue::EventModifyMatrix(QORNotification* notification
     }
     const int moveId = m_events.GetLastSourceId();
     QORRep* rep = m_manager.RepOf(move.GetObject());
-    if (!rep || !m_manager.m_currentCell) {
+    if (!rep || !cell.Get()) {
         TraceEvent(":-( EventModifyMatrix (%x) KO : pas de rep associe a l'element \n", notification);
         return Redraw::None;
     }
@@ -197,66 +195,64 @@ CommitQueue::Redraw CommitQueue::EventModifyMatrix(QORNotification* notification
     }
 
     const bool relative = move.IsRelativeMode();
-    if (!relative || m_relativeMoves.IsFirstTold(m_manager.m_currentCell->GetCallback(), moveId, *rep)) {
+    if (!relative || m_relativeMoves.IsFirstTold(cell->GetCallback(), moveId, *rep)) {
         if (bag3D)
             Move(*bag3D, move.Get4x4Matrix(), relative);
         else
             Move(*bag2D, move.Get3x3Matrix(), relative);
     }
-    TraceEvent(m_manager.CurrentCellHas(Cell::Furtive) ? ":-) EventModifyMatrix (%x) OK : draw furtif \n"
-                                                       : ":-) EventModifyMatrix (%x) OK : draw normal \n",
+    TraceEvent(Has(cell, Cell::Furtive) ? ":-) EventModifyMatrix (%x) OK : draw furtif \n"
+                                        : ":-) EventModifyMatrix (%x) OK : draw normal \n",
                notification);
-    return RedrawCurrentCell();
+    return RedrawFor(cell);
 }
 
-CommitQueue::Redraw CommitQueue::EventModifyLayerFilter(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventModifyLayerFilter(const QORWeakCell& cell, QORNotification* notification) {
     if (static_cast<QORModify*>(notification)->GetObject())
-        return EventModify(notification);
-    QORModifyLayerFilter wholeModel(m_manager.m_currentCell->GetRootModel(), IID_QORBaseUnknown);
-    return EventModify(&wholeModel);
+        return EventModify(cell, notification);
+    QORModifyLayerFilter wholeModel(cell->GetRootModel(), IID_QORBaseUnknown);
+    return EventModify(cell, &wholeModel);
 }
 
-CommitQueue::Redraw CommitQueue::EventModifyWithHighlight(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventModifyWithHighlight(const QORWeakCell& cell, QORNotification* notification) {
     const auto& modification = static_cast<QORModifyWithHighlight&>(*notification);
     QORBaseUnknown* object = modification.GetObject();
     // Within a transaction on the object, the end is for that transaction to make.
     if (!modification.IsToBeSearchedInXSO() || m_transactions.contains(object))
-        return EventModify(notification);
+        return EventModify(cell, notification);
     ProcessBeginTransactionOn(object, 0);
-    const Redraw redraw = EventModify(notification);
+    const Answer answer = EventModify(cell, notification);
     ProcessEndTransactionOn(object);
-    return redraw;
+    return answer;
 }
 
 /// Whether the model has brought its rep up to date itself.
-bool CommitQueue::ModifyRep(QORIVisu& visu, const QORNotification& notification) {
-    if (m_manager.CurrentCellHas(Cell::Furtive))
+bool CommitQueue::ModifyRep(const QORWeakCell& cell, QORIVisu& visu, const QORNotification& notification) {
+    if (Has(cell, Cell::Furtive))
         TraceEvent(":-- - -- - -- UndrawFurtif, obj=%s (%x) \n", ClassOf{visu.GetImpl()}, visu.GetImpl());
     const CellScope scope(m_manager);
     return visu.ModifyRep(notification) != 0;
 }
 
 /// What lies above the root has no rep in the cell, so its changes go to the root.
-QORBaseUnknown* CommitQueue::ObjectShownFor(QORBaseUnknown* object) const {
-    const bool above = object && m_manager.m_currentCell && m_manager.m_currentCell->GetTreeRoot()->FindElement(object);
-    return above ? m_manager.m_currentCell->GetRootModel() : object;
+QORBaseUnknown* CommitQueue::ObjectShownFor(const QORWeakCell& cell, QORBaseUnknown* object) {
+    const bool above = object && cell.Get() && cell->GetTreeRoot()->FindElement(object);
+    return above ? cell->GetRootModel() : object;
 }
 
-CommitQueue::Redraw CommitQueue::RedrawCurrentCell() const {
-    return m_manager.CurrentCellHas(Cell::Furtive) ? Redraw::FurtiveReps : Redraw::Viewpoint;
+CommitQueue::Redraw CommitQueue::RedrawFor(const QORWeakCell& cell) {
+    return Has(cell, Cell::Furtive) ? Redraw::FurtiveReps : Redraw::Viewpoint;
 }
 
-/// The commit redraws the viewpoint of the cell that a handler leaves current: a cell given back leaves its lender.
-CommitQueue::Redraw CommitQueue::EventModifyDrawMode(QORNotification* notification) {
+/// A cell given back ends, and the viewpoint to redraw is that of the cell that lent the object.
+CommitQueue::Answer CommitQueue::EventModifyDrawMode(const QORWeakCell& cell, QORNotification* notification) {
     const auto [redraw, lender] =
-        m_manager.m_furtive->ChangeDrawMode(static_cast<QORModifyDrawMode&>(*notification), m_manager.m_currentCell);
-    if (lender)
-        m_manager.MakeCurrent(lender->Get());
-    return redraw;
+        m_manager.m_furtive->ChangeDrawMode(static_cast<QORModifyDrawMode&>(*notification), cell.Get());
+    return {redraw, lender};
 }
 
-void CommitQueue::PickAgain() const {
-    if (QORViewer* viewer = m_manager.GetCurrentViewer())
+void CommitQueue::PickAgain(const QORWeakCell& cell) {
+    if (QORViewer* viewer = ViewerOf(cell))
         viewer->DoPickNextTime();
 }
 

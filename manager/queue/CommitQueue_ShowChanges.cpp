@@ -73,9 +73,10 @@ void CommitQueue::CommitInEveryViewpoint(const QORSOVisuEvents& changes, QORChan
 
     for (const auto& shown : std::exchange(m_deferredShowNotifications, {})) {
         record.SetText("info", "dispatching QORShowNotif");
+        // The cell stays current afterwards, without its state being taken.
         for (const QORWeakCell& cell : listening) {
             m_manager.m_currentCell = cell.Get();
-            Dispatch(*shown);
+            Dispatch(cell.Get(), *shown);
         }
     }
     for (const QORWeakCell& cell : listening)
@@ -89,17 +90,18 @@ void CommitQueue::CommitShowChange(QORModelNotification& change, const QORWeakCe
         return;
     // An object that was hidden may have no rep yet.
     const auto* show = QORKindCast<QORModifyShowAttribut>(&change);
-    if (m_manager.m_currentState == QORCellShownOnly && show && show->GetShowAttribut() == QORShowAttr)
+    if (m_manager.GetCurrentState() == QORCellShownOnly && show && show->GetShowAttribut() == QORShowAttr)
         m_manager.SwapToNoshowSpace(cell->GetViewpoint(), /*keepState=*/1);
+    // The last cell committed for stays current afterwards, without its state being taken.
     m_manager.m_currentCell = cell.Get();
     record.SetObject("currentcell", cell.Get()).SetText("info", "calling Commit");
     Commit(&change, cell.Get());
 }
 
-void CommitQueue::Dispatch(QORNotification& notification) {
+void CommitQueue::Dispatch(const Cell* cell, QORNotification& notification) {
     if (!m_deferringShowNotifications) {
-        if (m_manager.m_currentCell && m_manager.m_currentCell->GetDispatcher())
-            m_manager.m_currentCell->GetDispatcher()->Dispatch(notification);
+        if (cell && cell->GetDispatcher())
+            cell->GetDispatcher()->Dispatch(notification);
     } else if (const auto* shown = QORKindCast<QORShowNotif>(&notification); shown && shown->GetObject()) {
         m_deferredShowNotifications.push_back(QORMake<QORShowNotif>(shown->GetObject(), shown->GetShowAttribut()));
     }

@@ -31,10 +31,10 @@ bool IsShownInMode(const QORVisManagerTable& table, const QORBaseUnknown* object
 
 }  // namespace
 
-CommitQueue::Redraw CommitQueue::EventModifyVisuMode(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventModifyVisuMode(const QORWeakCell& cell, QORNotification* notification) {
     const auto& change = static_cast<QORModifyVisuMode&>(*notification);
     QORBaseUnknown* object = change.GetObject();
-    if (m_manager.CurrentCellHas(Cell::VisuMode)) {
+    if (Has(cell, Cell::VisuMode)) {
         TraceEvent(":-( EventModifyVisuMode (%x) pas traite => normal, cellule ajoutee pour le mode visu \n",
                    notification);
         return Redraw::None;
@@ -47,9 +47,9 @@ CommitQueue::Redraw CommitQueue::EventModifyVisuMode(QORNotification* notificati
     Redraw redraw = Redraw::None;
     switch (change.GetVisuModeType()) {
         case QORVisuModeAsStandard: redraw = ReplaceVisuMode(change); break;
-        case QORVisuModeAdd: AttachNewVisuMode(object, change.GetPath(), change.GetVisuModeIID(), nullptr); break;
+        case QORVisuModeAdd: AttachNewVisuMode(cell, object, change.GetPath(), change.GetVisuModeIID(), nullptr); break;
         case QORVisuModeRemove:
-            DetachNewVisuMode(object, change.GetPath(), change.GetVisuModeIID());
+            DetachNewVisuMode(cell, object, change.GetPath(), change.GetVisuModeIID());
             redraw = Redraw::CellDestroyed;
             break;
     }
@@ -78,56 +78,55 @@ CommitQueue::Redraw CommitQueue::ReplaceVisuMode(const QORModifyVisuMode& change
     return Redraw::Viewpoint;
 }
 
-void CommitQueue::AttachNewVisuMode(QORBaseUnknown* object, QORPathElement* path, const _GUID* id,
-                                    QORIGraphicProperties* properties) {
+void CommitQueue::AttachNewVisuMode(const QORWeakCell& cell, QORBaseUnknown* object, QORPathElement* path,
+                                    const _GUID* id, QORIGraphicProperties* properties) {
     traprint(EventTrace(), kDetailTraceLevel, ":-) AttachNewVisuMode, visu mode type ADD\n");
     if (!id || !path || IsShownInMode(*m_manager.m_table, object, *id))
         return;
     _GUID mode = *id;
     const list<_GUID> visuList{&mode};
-    QORViewpoint* viewpoint = m_manager.m_currentCell->GetViewpoint();
+    QORViewpoint* viewpoint = cell->GetViewpoint();
     if (m_manager.m_table->Search(path, viewpoint, &visuList))
         return;
 
-    const QORRef root(m_manager.m_currentCell->GetRootModel());
-    if (SUCCEEDED(m_manager.AttachTo(path, viewpoint, visuList, m_manager.FatherCommandOf(*m_manager.m_currentCell), 0,
-                                     0, 0,
+    const QORRef root(cell->GetRootModel());
+    if (SUCCEEDED(m_manager.AttachTo(path, viewpoint, visuList, m_manager.FatherCommandOf(*cell.Get()), 0, 0, 0,
                                      /*connectToModelDispatcher=*/0)))
         m_objectsInOwnVisuMode.insert(object);
 
     // The new cell listens to the whole tree, as the one that it was made from does.
-    Cell* cell = m_manager.m_table->Search(path, viewpoint, &visuList);
+    Cell* added = m_manager.m_table->Search(path, viewpoint, &visuList);
     const auto modes = properties ? QORRef(properties) : Query<QORIGraphicProperties>(object);
-    if (!cell || FAILED(m_manager.ConnectToModelDispatcher(root.Get(), cell)) || !modes)
+    if (!added || FAILED(m_manager.ConnectToModelDispatcher(root.Get(), added)) || !modes)
         return;
-    cell->Set(Cell::VisuMode, true);
+    added->Set(Cell::VisuMode, true);
     modes->AddVisuMode(kStandardMode);
     modes->AddVisuMode(mode);
 }
 
-void CommitQueue::DetachNewVisuMode(QORBaseUnknown* object, QORPathElement* path, const _GUID* id) {
+void CommitQueue::DetachNewVisuMode(const QORWeakCell& cell, QORBaseUnknown* object, QORPathElement* path,
+                                    const _GUID* id) {
     traprint(EventTrace(), kDetailTraceLevel, ":-) EventModifyVisuMode, visu mode type REMOVE\n");
     if (!id || !path)
         return;
     // The identifier, the path and the object may all be kept by nothing but the cell.
     _GUID mode = *id;
     const auto modes = Query<QORIGraphicProperties>(object);
-    if (SUCCEEDED(m_manager.DetachFrom(path, m_manager.m_currentCell->GetViewpoint(), {&mode}, 1)))
+    if (SUCCEEDED(m_manager.DetachFrom(path, cell->GetViewpoint(), {&mode}, 1)))
         m_objectsInOwnVisuMode.erase(object);
-    if (!m_manager.m_currentCell || !modes)
+    if (!cell.Get() || !modes)
         return;
     modes->RemoveVisuMode(mode);
     if (const _GUID* left = OnlyMode(*modes); left && *left == kStandardMode)
         modes->SetVisuMode(nullptr);
 }
 
-/// Empty unless the object is in exactly one mode, and answers its interface.
-QORRef<QORIVisu> CommitQueue::VisuOfOwnMode(QORBaseUnknown& object) {
+QORRef<QORIVisu> CommitQueue::VisuOfOwnMode(Cell& cell, QORBaseUnknown& object) {
     const auto properties = Query<QORIGraphicProperties>(object);
     const _GUID* id = properties ? OnlyMode(*properties) : nullptr;
     auto visu = id ? Query<QORIVisu>(&object, *id) : nullptr;
-    if (visu && !m_manager.m_currentCell->Has(Cell::Detaching))
-        AttachNewVisuMode(&object, m_manager.m_currentCell->GetTreeRoot(), id, properties.Get());
+    if (visu && !cell.Has(Cell::Detaching))
+        AttachNewVisuMode(&cell, &object, cell.GetTreeRoot(), id, properties.Get());
     return visu;
 }
 

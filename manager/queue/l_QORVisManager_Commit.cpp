@@ -27,7 +27,7 @@ void l_QORVisManager::RedrawStaledViewpoints() {
 }
 
 void l_QORVisManager::Dispatch(QORNotification& notification) {
-    m_commit->Dispatch(notification);
+    m_commit->Dispatch(m_currentCell, notification);
 }
 
 void l_QORVisManager::UnreferenceManipulator(QORManipulator* manipulator) {

@@ -278,12 +278,9 @@ private:
     /// What the dispatchers of the models call.
     void SomethingHappens(const char* event, void* from, QORNotification* notification, void* data, int callback);
 
-    // furtive/. These hand the commit's steps, for the current cell, to the furtive drawing.
+    // furtive/. These hand the commit's steps to the furtive drawing.
 
     friend class qor::FurtiveDrawing;
-    void p_PreProcessFurtiveCell();
-    void p_PreProcessFurtiveCell(QORBaseUnknown* object, int allCells);
-    void p_PostProcessFurtiveCell(QORBaseUnknown* object, int allCells);
     void p_PostProcessFurtiveCell(int draw);
     void p_PostProcessModifyFurtiveCell();
 
