@@ -165,6 +165,7 @@ void CommitQueue::CommitOne(QORModelNotification& notification, int callback) {
     const Answer answer = Handle(cell, notification);
     --m_commitDepth;
 
+    // The manager's state is that of the cell whose viewpoint is redrawn, as the last one to have been current.
     const QORWeakCell redrawn = answer.redrawn.value_or(cell);
     m_manager.SetState(redrawn.Get());
     if (answer.redraw == Redraw::CellDestroyed)

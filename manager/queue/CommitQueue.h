@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +25,11 @@ namespace qor {
 /// their class, the viewpoints that wait for a redraw meanwhile, and what the handlers keep from one notification to
 /// the next (relative moves, manipulators waiting for their object, manipulators on paths, transactions, objects in a
 /// visualization mode of their own).
+///
+/// Each handler is given the cell that it works for and answers what to redraw. That cell is made current only around
+/// the handler, for the models that it calls and the reps that they build, and around the rep that an embedded cell's
+/// redraw asks for. A show change along a set of paths leaves current the last cell that it was committed for or
+/// dispatched through.
 class CommitQueue {
 public:
     using Cell = QORCellTableVisManager;
