@@ -1,14 +1,12 @@
 #include "qor/manager/l_QORVisManager.h"
 
-#include "manager/core/PathManipulators.h"
-#include "manager/core/RelativeMoves.h"
-#include "manager/core/WaitingManipulators.h"
 #include "manager/decoding/PickDecoder.h"
 #include "manager/diagnostics/CrashInformation.h"
 #include "manager/diagnostics/DiagnosticView.h"
 #include "manager/diagnostics/Traces.h"
 #include "manager/furtive/FurtiveDrawing.h"
 #include "manager/highlight/Highlighting.h"
+#include "manager/queue/CommitQueue.h"
 #include "manager/utilities/Switches.h"
 #include "qor/manager/QORFifoViewpoints.h"
 #include "qor/manager/QORFifoVisuEvents.h"
@@ -46,11 +44,7 @@ l_QORVisManager::l_QORVisManager()
     : m_decoder(std::make_unique<qor::PickDecoder>(*this)),
       m_table(std::make_unique<QORVisManagerTable>()),
       m_currentState(QORVisBaseEnv::HasRZLNoShow() ? QORCellShownOnly : QORCellComplete),
-      m_events(std::make_unique<QORFifoVisuEvents>()),
-      m_staleViewpoints(std::make_unique<QORFifoViewpoints>()),
-      m_relativeMoves(std::make_unique<qor::RelativeMoves>()),
-      m_waitingManipulators(std::make_unique<qor::WaitingManipulators>()),
-      m_pathManipulators(std::make_unique<qor::PathManipulators>()),
+      m_commit(std::make_unique<qor::CommitQueue>(*this)),
       m_furtive(std::make_unique<qor::FurtiveDrawing>(*this)),
       m_highlighting(std::make_unique<qor::Highlighting>(*this)),
       m_tableView(std::make_unique<qor::DiagnosticView>()) {
@@ -79,7 +73,7 @@ HRESULT l_QORVisManager::RepIsDying(QORRep*, QORModelIdentificator& model, int u
 
 HRESULT l_QORVisManager::ViewpointIsDying(QORViewpoint* viewpoint) {
     const HRESULT result = DetachFrom(viewpoint, 1);
-    m_staleViewpoints->Remove(viewpoint);
+    m_commit->ForgetStaledViewpoint(viewpoint);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "contract/visu/RepPlace.h"
 #include "manager/diagnostics/AttachmentTraces.h"
 #include "manager/furtive/FurtiveDrawing.h"
+#include "manager/queue/CommitQueue.h"
 #include "qor/contract/QORI2DGeoVisu.h"
 #include "qor/contract/QORI3DGeoVisu.h"
 #include "qor/contract/QORIModelEvents.h"
@@ -89,7 +90,7 @@ HRESULT l_QORVisManager::AttachTo(QORPathElement* treeRoot, QORViewpoint* viewpo
     if (!cell->IsFurtive()) {
         if (QORViewer* viewer = cell->GetViewer())
             viewer->Draw();
-    } else if (m_commitDepth == 0) {
+    } else if (m_commit->Depth() == 0) {
         m_furtive->AskRedraw(*cell.Get());
         p_PostProcessModifyFurtiveCell();
     }

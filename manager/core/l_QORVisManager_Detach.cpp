@@ -1,8 +1,8 @@
-#include "manager/core/PathManipulators.h"
 #include "manager/decoding/PickDecoder.h"
 #include "manager/diagnostics/AttachmentTraces.h"
 #include "manager/furtive/FurtiveDrawing.h"
 #include "manager/highlight/Highlighting.h"
+#include "manager/queue/CommitQueue.h"
 #include "qor/manager/QORFifoViewpoints.h"
 #include "qor/manager/QORVisManagerTable.h"
 #include "qor/manager/l_QORVisManager.h"
@@ -48,7 +48,7 @@ HRESULT l_QORVisManager::DetachFrom(QORPathElement* treeRoot, QORViewpoint* view
     for (const auto cells = m_table->SearchAll(treeRoot, nullptr, nullptr); const QORWeakCell& cell : Watch(&cells))
         DetachFrom(cell.Get(), draw);
     if (draw)
-        m_staleViewpoints->Empty();
+        m_commit->ForgetStaledViewpoints();
     return S_OK;
 }
 
@@ -117,9 +117,9 @@ void l_QORVisManager::DestroyCell(Cell& cell) {
     m_currentCell = nullptr;
     m_table->Remove(&cell);
     if (!m_table->Search(root.Get()))
-        m_objectsInOwnVisuMode.erase(root.Get());
+        m_commit->ForgetOwnVisuMode(root.Get());
     if (!m_table->SearchFirst(viewpoint))
-        m_pathManipulators->Forget(viewpoint);
+        m_commit->Manipulators().Forget(viewpoint);
 }
 
 HRESULT l_QORVisManager::SetConnected(const list<Cell>& cells, bool connected) {
@@ -145,7 +145,7 @@ HRESULT l_QORVisManager::SetVisuConnected(const list<Cell>& cells, bool connecte
             viewer->Draw();
     }
     if (dropPendingRedraws && !cells.IsEmpty())
-        m_staleViewpoints->Empty();
+        m_commit->ForgetStaledViewpoints();
     return result;
 }
 

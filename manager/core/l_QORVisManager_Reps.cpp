@@ -1,7 +1,7 @@
 #include "contract/visu/RepPlace.h"
-#include "manager/core/PathManipulators.h"
 #include "manager/diagnostics/CrashInformation.h"
 #include "manager/diagnostics/Traces.h"
+#include "manager/queue/CommitQueue.h"
 #include "qor/contract/QORI2DGeoVisu.h"
 #include "qor/contract/QORIVisu.h"
 #include "qor/manager/QORVisManagerTable.h"
@@ -33,9 +33,8 @@ void TraceUnreference(const char* format, const Arguments&... arguments) {
 QORRef<QORIVisu> l_QORVisManager::FindQORIVisu(QORBaseUnknown* object) {
     if (!m_currentCell || !object)
         return nullptr;
-    // Few objects have a visu mode of their own, and asking an empty set still costs a division.
-    if (!m_objectsInOwnVisuMode.empty() && m_objectsInOwnVisuMode.contains(object))
-        if (auto visu = VisuOfOwnMode(*object))
+    if (m_commit->IsInOwnVisuMode(object))
+        if (auto visu = m_commit->VisuOfOwnMode(*m_currentCell, *object))
             return visu;
     for (const _GUID* id : m_currentCell->GetVisuList())
         if (auto visu = Query<QORIVisu>(object, *id))
@@ -82,7 +81,7 @@ HRESULT l_QORVisManager::UnreferenceRep(QORModelIdentificator& model, int use2D)
         return E_FAIL;
     const bool dead = object->IsNull();
     if (dead)
-        qor::ReportDeadModel(*object, *m_events);
+        qor::ReportDeadModel(*object, m_commit->Events());
 
     auto visu = FindQORIVisu(object);
     if (!visu && use2D && CurrentCellHas(Cell::ThreeDimensional)) {
@@ -97,7 +96,7 @@ HRESULT l_QORVisManager::UnreferenceRep(QORModelIdentificator& model, int use2D)
 
     if (const QORRep* rep = PresentRep(*visu)) {
         TraceUnreference("\n*** Unref de la rep %x \n", rep);
-        m_pathManipulators->RemoveThrough(*rep, /*setAside=*/false);
+        m_commit->Manipulators().RemoveThrough(*rep, /*setAside=*/false);
     }
     TraceUnreference("\n*** Unref de model %s(%x) \n", ClassOf{object}, object);
     TraceUnreference("       interface de visu trouvee ; cell= %x\n", m_currentCell);

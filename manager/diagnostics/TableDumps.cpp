@@ -2,9 +2,9 @@
 #include <iostream>
 #include <string>
 
-#include "manager/core/PathManipulators.h"
 #include "manager/diagnostics/DiagnosticView.h"
 #include "manager/highlight/Highlighting.h"
+#include "manager/queue/CommitQueue.h"
 #include "qor/input/QORManipulator.h"
 #include "qor/manager/QORVisManagerTable.h"
 #include "qor/manager/l_QORVisManager.h"
@@ -210,7 +210,7 @@ void l_QORVisManager::RebuildTableRep() {
     m_tableView->Rebuild([this](float x, float y) {
         QORRep* bag = m_table->BuildRep(x, y, 1, 1);
         if (bag) {
-            DrawManipulatorTable(*bag, x + kMainTableWidth, y, m_pathManipulators->GetMap());
+            DrawManipulatorTable(*bag, x + kMainTableWidth, y, m_commit->Manipulators().GetMap());
             DrawSetTable(*bag, x - kTableWidth, y, m_highlighting->Attachments(QORHighlightContext));
             DrawSetTable(*bag, x - 2 * kTableWidth, y, m_highlighting->Attachments(QORPreselectionContext));
         }

@@ -2,6 +2,7 @@
 
 #include "contract/visu/RepPlace.h"
 #include "manager/diagnostics/Traces.h"
+#include "manager/queue/CommitQueue.h"
 #include "qor/contract/QOREntityNotifications.h"
 #include "qor/contract/QORIVisu.h"
 #include "qor/manager/QORFifoVisuEvents.h"
@@ -145,7 +146,7 @@ bool FurtiveDrawing::LendAlong(Cell& source, QORPathElement& path, const QORDraw
     m_cells.AskRedraw(furtive);
     m_cells.SetLink(furtive, link);
     // The change waited for this commit, and what the object has sent since would be lost with the source.
-    m_manager.m_events->Forward(*link.object, source.GetCallback(), furtive.GetCallback());
+    m_manager.m_commit->Events().Forward(*link.object, source.GetCallback(), furtive.GetCallback());
     source.Set(Cell::Connected, false);
     return true;
 }

@@ -119,6 +119,16 @@ TEST_F(Furtive, WhatFollowsAWaitingDrawModeIsNotLost) {
     EXPECT_EQ(Manager().IsConnectedTo(rootPath.Get(), view.Camera()), 1);
 }
 
+TEST_F(Furtive, GivingBackRedrawsTheViewpointOfTheLender) {
+    view.Attach(root);
+    CommitDrawMode(bolt, QORVisDrawFurtive);
+    view.drawRequests = 0;
+    CommitDrawMode(bolt, QORVisDrawStandard);
+    EXPECT_EQ(view.drawRequests, 2)
+        << "the furtive cell is detached with a draw, then the lender's viewpoint is redrawn";
+    EXPECT_EQ(Letter().GetCurrentCell(), nullptr);
+}
+
 TEST_F(Furtive, GivenBackRepReturnsToOtherTreesToo) {
     View other;
     view.Attach(root);

@@ -32,6 +32,7 @@ class QORSOVisuEvents;
 class QORVisManagerTable;
 
 namespace qor {
+class CommitQueue;
 class DiagnosticView;
 class EventRecord;
 class FurtiveDrawing;
@@ -229,7 +230,6 @@ private:
         AfterGivingBack = 5,
         CellDestroyed = 6,
     };
-    using Handler = Redraw (l_QORVisManager::*)(QORNotification*);
 
     // l_QORVisManager.cpp
 
@@ -272,71 +272,17 @@ private:
     HRESULT SetConnected(const list<Cell>& cells, bool connected);
     HRESULT SetVisuConnected(const list<Cell>& cells, bool connected, bool dropPendingRedraws = false);
 
-    // l_QORVisManager_Commit.cpp
+    // queue/. `qor::CommitQueue` does the work of the commit and of the handlers of the notifications.
 
+    friend class qor::CommitQueue;
+    /// What the dispatchers of the models call.
     void SomethingHappens(const char* event, void* from, QORNotification* notification, void* data, int callback);
-    bool RepeatsDrawMode(const QORModelNotification& notification, int callback) const;
-    bool RepeatsTransaction(const QORModelNotification& notification, int callback) const;
-    void Enqueue(QORModelNotification& notification, int callback);
-    void CommitOne(QORModelNotification& notification, int callback);
-    Redraw Handle(QORNotification& notification);
-    Redraw HandleModification(QORNotification* notification);
-    Redraw HandleInPlace(Handler handler, QORNotification* notification, bool allCells);
-    bool Concerns(const QORBaseUnknown* object) const;
-    void Honour(Redraw redraw);
-    void QueueCurrentViewpoint();
-    void QueueViewpointsShowing(const QORRep& rep);
 
-    // l_QORVisManager_ShowChanges.cpp
-
-    void CommitShowChange(QORModelNotification& change, const QORWeakCell& cell, QORChangeRecord& record);
-    void CommitAlongPaths(const QORSOVisuEvents& changes, const QORSetOfObject& paths, QORChangeRecord& record);
-    void CommitInEveryViewpoint(const QORSOVisuEvents& changes, QORChangeRecord& record);
-
-    // l_QORVisManager_ModelChanges.cpp. A handler gets a notification of its own class, with a cell current.
-
-    Redraw EventCreate(QORNotification* notification);
-    Redraw EventDelete(QORNotification* notification);
-    Redraw EventModify(QORNotification* notification);
-    Redraw EventModifyShowAttribut(QORNotification* notification);
-    Redraw EventModifyMatrix(QORNotification* notification);
-    Redraw EventModifyLayerFilter(QORNotification* notification);
-    Redraw EventModifyWithHighlight(QORNotification* notification);
-    bool ModifyRep(QORIVisu& visu, const QORNotification& notification);
-    QORBaseUnknown* ObjectShownFor(QORBaseUnknown* object) const;
-    Redraw RedrawCurrentCell() const { return CurrentCellHas(Cell::Furtive) ? Redraw::FurtiveReps : Redraw::Viewpoint; }
-    void PickAgain() const;
-
-    // l_QORVisManager_Manipulators.cpp
-
-    Redraw EventAddManip(QORNotification* notification);
-    Redraw EventRemoveManip(QORNotification* notification);
-    Redraw ChangeManipulator(QORNotification* notification, bool add);
-    Redraw EventAddManipOnPath(QORNotification* notification);
-    Redraw EventRemoveManipOnPath(QORNotification* notification);
-    Redraw EventBeginTransactionOn(QORNotification* notification);
-    Redraw EventEndTransactionOn(QORNotification* notification);
-    Redraw ProcessBeginTransactionOn(QORBaseUnknown* object, int withHighlight);
-    Redraw ProcessEndTransactionOn(QORBaseUnknown* object);
-
-    // furtive/. These hand the commit's steps, for the current cell, to the furtive drawing.
+    // furtive/. These hand the commit's steps to the furtive drawing.
 
     friend class qor::FurtiveDrawing;
-    void p_PreProcessFurtiveCell();
-    void p_PreProcessFurtiveCell(QORBaseUnknown* object, int allCells);
-    void p_PostProcessFurtiveCell(QORBaseUnknown* object, int allCells);
     void p_PostProcessFurtiveCell(int draw);
     void p_PostProcessModifyFurtiveCell();
-    Redraw EventModifyDrawMode(QORNotification* notification);
-
-    // l_QORVisManager_VisuMode.cpp
-
-    Redraw EventModifyVisuMode(QORNotification* notification);
-    void AttachNewVisuMode(QORBaseUnknown* object, QORPathElement* path, const _GUID* id,
-                           QORIGraphicProperties* properties);
-    void DetachNewVisuMode(QORBaseUnknown* object, QORPathElement* path, const _GUID* id);
-    Redraw ReplaceVisuMode(const QORModifyVisuMode& change);
-    QORRef<QORIVisu> VisuOfOwnMode(QORBaseUnknown& object);
 
     // decoding/. The decoder's steps take the cell that they work for.
 
@@ -366,32 +312,13 @@ private:
 
     void RebuildTableRep();
 
-    /// What `SomethingHappens` received last.
-    struct Arrival {
-        const QORNotification* notification = nullptr;  ///< Only compared: it is long gone.
-        int callback = 0;
-        int id = 0;
-    };
-
     std::unique_ptr<QORVisManagerTable> m_table;
     Cell* m_currentCell = nullptr;
     QORVisManagerCellState m_currentState;
 
-    std::unique_ptr<QORFifoVisuEvents> m_events;
-    std::unique_ptr<QORFifoViewpoints> m_staleViewpoints;
-    Arrival m_lastArrival;
-    int m_commitDepth = 0;  ///< The number of handlers running.
-    bool m_deferringShowNotifications = false;
-    std::vector<QORRef<QORShowNotif>> m_deferredShowNotifications;
-    std::unique_ptr<qor::RelativeMoves> m_relativeMoves;
-
-    std::unique_ptr<qor::WaitingManipulators> m_waitingManipulators;
-    std::unique_ptr<qor::PathManipulators> m_pathManipulators;
-    /// For each object in a transaction, its paths whose highlight is withdrawn meanwhile, if any.
-    std::unordered_map<const QORBaseUnknown*, QORRef<QORSO>> m_transactions;
+    std::unique_ptr<qor::CommitQueue> m_commit;
 
     std::unique_ptr<qor::FurtiveDrawing> m_furtive;
-    std::unordered_set<const QORBaseUnknown*> m_objectsInOwnVisuMode;
 
     std::unique_ptr<qor::Highlighting> m_highlighting;
     std::unique_ptr<qor::DiagnosticView> m_tableView;

@@ -2,14 +2,14 @@
 
 #include "contract/visu/RepPlace.h"
 #include "manager/diagnostics/Traces.h"
+#include "manager/queue/CommitQueue.h"
 #include "qor/contract/QORIGraphicProperties.h"
 #include "qor/contract/QORIVisu.h"
 #include "qor/contract/QORModifyVisuMode.h"
 #include "qor/manager/QORVisManagerTable.h"
-#include "qor/manager/l_QORVisManager.h"
 #include "qor/scene/QORPathElement.h"
 
-using qor::TraceEvent;
+namespace qor {
 
 namespace {
 
@@ -31,10 +31,10 @@ bool IsShownInMode(const QORVisManagerTable& table, const QORBaseUnknown* object
 
 }  // namespace
 
-l_QORVisManager::Redraw l_QORVisManager::EventModifyVisuMode(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventModifyVisuMode(const QORWeakCell& cell, QORNotification* notification) {
     const auto& change = static_cast<QORModifyVisuMode&>(*notification);
     QORBaseUnknown* object = change.GetObject();
-    if (CurrentCellHas(Cell::VisuMode)) {
+    if (Has(cell, Cell::VisuMode)) {
         TraceEvent(":-( EventModifyVisuMode (%x) pas traite => normal, cellule ajoutee pour le mode visu \n",
                    notification);
         return Redraw::None;
@@ -47,9 +47,9 @@ l_QORVisManager::Redraw l_QORVisManager::EventModifyVisuMode(QORNotification* no
     Redraw redraw = Redraw::None;
     switch (change.GetVisuModeType()) {
         case QORVisuModeAsStandard: redraw = ReplaceVisuMode(change); break;
-        case QORVisuModeAdd: AttachNewVisuMode(object, change.GetPath(), change.GetVisuModeIID(), nullptr); break;
+        case QORVisuModeAdd: AttachNewVisuMode(cell, object, change.GetPath(), change.GetVisuModeIID(), nullptr); break;
         case QORVisuModeRemove:
-            DetachNewVisuMode(object, change.GetPath(), change.GetVisuModeIID());
+            DetachNewVisuMode(cell, object, change.GetPath(), change.GetVisuModeIID());
             redraw = Redraw::CellDestroyed;
             break;
     }
@@ -58,8 +58,8 @@ l_QORVisManager::Redraw l_QORVisManager::EventModifyVisuMode(QORNotification* no
     return redraw;
 }
 
-l_QORVisManager::Redraw l_QORVisManager::ReplaceVisuMode(const QORModifyVisuMode& change) {
-    const auto visu = FindQORIVisu(change.GetObject());
+CommitQueue::Redraw CommitQueue::ReplaceVisuMode(const QORModifyVisuMode& change) {
+    const auto visu = m_manager.FindQORIVisu(change.GetObject());
     if (!visu) {
         TraceEvent(":-( EventModifyVisuMode (%x) KO : interface de visu non trouvee \n", &change);
         return Redraw::None;
@@ -67,65 +67,67 @@ l_QORVisManager::Redraw l_QORVisManager::ReplaceVisuMode(const QORModifyVisuMode
     if (!visu->GiveRep())
         return Redraw::Viewpoint;
 
-    const qor::RepPlace place = DropRep(*visu);
+    const RepPlace place = m_manager.DropRep(*visu);
     if (const auto properties = Query<QORIGraphicProperties>(change.GetObject())) {
         properties->SetVisuMode(change.GetVisuModeIID());
-        traprint(qor::EventTrace(), qor::kDetailTraceLevel,
-                 ":-) EventModifyVisuMode (%x), visu mode type AS_STANDARD\n", &change);
+        traprint(EventTrace(), kDetailTraceLevel, ":-) EventModifyVisuMode (%x), visu mode type AS_STANDARD\n",
+                 &change);
     }
-    if (const auto visuOfMode = FindQORIVisu(change.GetObject()))
-        BuildRepIn(place, *visuOfMode);
+    if (const auto visuOfMode = m_manager.FindQORIVisu(change.GetObject()))
+        m_manager.BuildRepIn(place, *visuOfMode);
     return Redraw::Viewpoint;
 }
 
-void l_QORVisManager::AttachNewVisuMode(QORBaseUnknown* object, QORPathElement* path, const _GUID* id,
-                                        QORIGraphicProperties* properties) {
-    traprint(qor::EventTrace(), qor::kDetailTraceLevel, ":-) AttachNewVisuMode, visu mode type ADD\n");
-    if (!id || !path || IsShownInMode(*m_table, object, *id))
+void CommitQueue::AttachNewVisuMode(const QORWeakCell& cell, QORBaseUnknown* object, QORPathElement* path,
+                                    const _GUID* id, QORIGraphicProperties* properties) {
+    traprint(EventTrace(), kDetailTraceLevel, ":-) AttachNewVisuMode, visu mode type ADD\n");
+    if (!id || !path || IsShownInMode(*m_manager.m_table, object, *id))
         return;
     _GUID mode = *id;
     const list<_GUID> visuList{&mode};
-    QORViewpoint* viewpoint = m_currentCell->GetViewpoint();
-    if (m_table->Search(path, viewpoint, &visuList))
+    QORViewpoint* viewpoint = cell->GetViewpoint();
+    if (m_manager.m_table->Search(path, viewpoint, &visuList))
         return;
 
-    const QORRef root(m_currentCell->GetRootModel());
-    if (SUCCEEDED(AttachTo(path, viewpoint, visuList, FatherCommandOf(*m_currentCell), 0, 0, 0,
-                           /*connectToModelDispatcher=*/0)))
+    const QORRef root(cell->GetRootModel());
+    if (SUCCEEDED(m_manager.AttachTo(path, viewpoint, visuList, m_manager.FatherCommandOf(*cell.Get()), 0, 0, 0,
+                                     /*connectToModelDispatcher=*/0)))
         m_objectsInOwnVisuMode.insert(object);
 
     // The new cell listens to the whole tree, as the one that it was made from does.
-    Cell* cell = m_table->Search(path, viewpoint, &visuList);
+    Cell* added = m_manager.m_table->Search(path, viewpoint, &visuList);
     const auto modes = properties ? QORRef(properties) : Query<QORIGraphicProperties>(object);
-    if (!cell || FAILED(ConnectToModelDispatcher(root.Get(), cell)) || !modes)
+    if (!added || FAILED(m_manager.ConnectToModelDispatcher(root.Get(), added)) || !modes)
         return;
-    cell->Set(Cell::VisuMode, true);
+    added->Set(Cell::VisuMode, true);
     modes->AddVisuMode(kStandardMode);
     modes->AddVisuMode(mode);
 }
 
-void l_QORVisManager::DetachNewVisuMode(QORBaseUnknown* object, QORPathElement* path, const _GUID* id) {
-    traprint(qor::EventTrace(), qor::kDetailTraceLevel, ":-) EventModifyVisuMode, visu mode type REMOVE\n");
+void CommitQueue::DetachNewVisuMode(const QORWeakCell& cell, QORBaseUnknown* object, QORPathElement* path,
+                                    const _GUID* id) {
+    traprint(EventTrace(), kDetailTraceLevel, ":-) EventModifyVisuMode, visu mode type REMOVE\n");
     if (!id || !path)
         return;
     // The identifier, the path and the object may all be kept by nothing but the cell.
     _GUID mode = *id;
     const auto modes = Query<QORIGraphicProperties>(object);
-    if (SUCCEEDED(DetachFrom(path, m_currentCell->GetViewpoint(), {&mode}, 1)))
+    if (SUCCEEDED(m_manager.DetachFrom(path, cell->GetViewpoint(), {&mode}, 1)))
         m_objectsInOwnVisuMode.erase(object);
-    if (!m_currentCell || !modes)
+    if (!cell.Get() || !modes)
         return;
     modes->RemoveVisuMode(mode);
     if (const _GUID* left = OnlyMode(*modes); left && *left == kStandardMode)
         modes->SetVisuMode(nullptr);
 }
 
-/// Empty unless the object is in exactly one mode, and answers its interface.
-QORRef<QORIVisu> l_QORVisManager::VisuOfOwnMode(QORBaseUnknown& object) {
+QORRef<QORIVisu> CommitQueue::VisuOfOwnMode(Cell& cell, QORBaseUnknown& object) {
     const auto properties = Query<QORIGraphicProperties>(object);
     const _GUID* id = properties ? OnlyMode(*properties) : nullptr;
     auto visu = id ? Query<QORIVisu>(&object, *id) : nullptr;
-    if (visu && !m_currentCell->Has(Cell::Detaching))
-        AttachNewVisuMode(&object, m_currentCell->GetTreeRoot(), id, properties.Get());
+    if (visu && !cell.Has(Cell::Detaching))
+        AttachNewVisuMode(&cell, &object, cell.GetTreeRoot(), id, properties.Get());
     return visu;
 }
+
+}  // namespace qor

@@ -1,6 +1,7 @@
-#include "manager/core/RelativeMoves.h"
+#include "manager/queue/CommitQueue.h"
 #include "manager/diagnostics/Traces.h"
 #include "manager/furtive/FurtiveDrawing.h"
+#include "manager/queue/RelativeMoves.h"
 #include "qor/contract/QOREntityNotifications.h"
 #include "qor/contract/QORManipulatorChanges.h"
 #include "qor/contract/QORModifications.h"
@@ -10,16 +11,16 @@
 #include "qor/contract/QORTransactionNotifications.h"
 #include "qor/manager/QORFifoViewpoints.h"
 #include "qor/manager/QORFifoVisuEvents.h"
+#include "qor/manager/QORSO.h"
 #include "qor/manager/QORSOVisuEvents.h"
+#include "qor/manager/QORShowNotif.h"
 #include "qor/manager/QORVisManagerTable.h"
 #include "qor/manager/QORVisUtilities.h"
-#include "qor/manager/l_QORVisManager.h"
 #include "qor/scene/QORViewpoint.h"
 #include "qor/system/QORKindTable.h"
 #include "qor/viewers/QORViewer.h"
 
-using qor::ClassOf;
-using qor::TraceEvent;
+namespace qor {
 
 namespace {
 
@@ -30,7 +31,7 @@ bool Is(const QORNotification& notification) {
 
 /// Whether `cell` handles the notification; the trace says why not.
 bool Admits(const QORCellTableVisManager* cell, QORNotification& notification, int callback, int number) {
-    qor::EventRecord record("Commit");
+    EventRecord record("Commit");
     record.SetInt("eventnumber", number).SetNotification("event", &notification).SetInt("callback", callback);
     record.SetObject("currentcell", cell).SetText("info", "current cell set before processing");
     const ClassOf kind{&notification};
@@ -54,11 +55,15 @@ bool Admits(const QORCellTableVisManager* cell, QORNotification& notification, i
 
 }  // namespace
 
-void l_QORVisManager::SomethingHappens(const char*, void*, QORNotification* notification, void*, int callback) {
+CommitQueue::CommitQueue(l_QORVisManager& manager) : m_manager(manager) {}
+
+CommitQueue::~CommitQueue() = default;
+
+void CommitQueue::SomethingHappens(QORNotification* notification, int callback) {
     if (!notification)
         return;
     TraceEvent("\n:-)+++ Evt visu %s (%x) recu, cb=%d \n", ClassOf{notification}, notification, callback);
-    qor::EventRecord record("SomethingHappens");
+    EventRecord record("SomethingHappens");
     record.SetNotification("notification", notification).SetInt("callback", callback);
 
     auto* change = QORKindCast<QORModelNotification>(notification);
@@ -89,25 +94,25 @@ void l_QORVisManager::SomethingHappens(const char*, void*, QORNotification* noti
     Commit();
 }
 
-bool l_QORVisManager::RepeatsDrawMode(const QORModelNotification& notification, int callback) const {
+bool CommitQueue::RepeatsDrawMode(const QORModelNotification& notification, int callback) const {
     return &notification == m_lastArrival.notification && notification.GetId() == m_lastArrival.id &&
            callback == m_lastArrival.callback && Is<QORModifyDrawMode>(notification);
 }
 
 /// A transaction acts on the selection sets of all cells at once, so one cell for each interface list is enough.
-bool l_QORVisManager::RepeatsTransaction(const QORModelNotification& notification, int callback) const {
+bool CommitQueue::RepeatsTransaction(const QORModelNotification& notification, int callback) const {
     if (notification.GetId() != m_lastArrival.id ||
         !(Is<QORBeginTransactionOn>(notification) || Is<QOREndTransactionOn>(notification)))
         return false;
-    const Cell* cell = m_table->Search(callback);
-    const Cell* lastCell = m_table->Search(m_lastArrival.callback);
+    const Cell* cell = m_manager.m_table->Search(callback);
+    const Cell* lastCell = m_manager.m_table->Search(m_lastArrival.callback);
     return cell && lastCell && lastCell->Has(Cell::Connected) && cell->HasSameVisuList(*lastCell);
 }
 
-void l_QORVisManager::Enqueue(QORModelNotification& notification, int callback) {
+void CommitQueue::Enqueue(QORModelNotification& notification, int callback) {
     const auto add = [&](QORModelNotification* change) {
-        m_relativeMoves->Receive(change);
-        m_events->Add(change, callback);
+        m_relativeMoves.Receive(change);
+        m_events.Add(change, callback);
     };
     const auto* batch = QORKindCast<QORSOVisuEvents>(&notification);
     if (!batch)
@@ -116,69 +121,70 @@ void l_QORVisManager::Enqueue(QORModelNotification& notification, int callback) 
         add((*batch)[index]);
 }
 
-HRESULT l_QORVisManager::Commit(QORModelNotification* notification, QORViewpoint* viewpoint) {
-    if (!notification || (viewpoint && !m_table->SearchAll(viewpoint)))
+HRESULT CommitQueue::Commit(QORModelNotification* notification, QORViewpoint* viewpoint) {
+    if (!notification || (viewpoint && !m_manager.m_table->SearchAll(viewpoint)))
         return E_FAIL;
-    for (const Cell* cell : viewpoint ? *m_table->SearchAll(viewpoint) : m_table->GetCells())
+    for (const Cell* cell : viewpoint ? *m_manager.m_table->SearchAll(viewpoint) : m_manager.m_table->GetCells())
         Enqueue(*notification, cell->GetCallback());
     return Commit();
 }
 
-HRESULT l_QORVisManager::Commit(QORModelNotification* notification, Cell* cell) {
+HRESULT CommitQueue::Commit(QORModelNotification* notification, Cell* cell) {
     if (!notification || !cell)
         return E_FAIL;
     Enqueue(*notification, cell->GetCallback());
     return Commit();
 }
 
-HRESULT l_QORVisManager::Commit() {
+HRESULT CommitQueue::Commit() {
     QORModelNotification* clone = nullptr;
-    for (int callback = 0; m_events->GetLast(clone, callback) != QORFifoIsEmpty;)
+    for (int callback = 0; m_events.GetLast(clone, callback) != QORFifoIsEmpty;)
         CommitOne(*QORRef(clone), callback);  // A nested commit lets go of the queue's reference.
 
     if (m_commitDepth == 0) {
-        m_furtive->ShowCellsWithoutDisplay();
-        m_relativeMoves->ForgetDead();
+        m_manager.m_furtive->ShowCellsWithoutDisplay();
+        m_relativeMoves.ForgetDead();
     }
     RedrawStaledViewpoints();
-    RebuildTableRep();
-    qor::EventRecord("Commit").SetResult(S_OK).SetText(
-        "info",
-        m_currentCell ? "current cell set to previous cell" : "previous cell destroyed, current cell set to NULL");
+    m_manager.RebuildTableRep();
+    EventRecord("Commit").SetResult(S_OK).SetText("info", m_manager.m_currentCell
+                                                              ? "current cell set to previous cell"
+                                                              : "previous cell destroyed, current cell set to NULL");
     return S_OK;
 }
 
-void l_QORVisManager::CommitOne(QORModelNotification& notification, int callback) {
-    const QORWeakCell cell = m_table->Search(callback);
-    CellScope scope(*this, cell.Get());
+void CommitQueue::CommitOne(QORModelNotification& notification, int callback) {
+    const QORWeakCell cell = m_manager.m_table->Search(callback);
+    // The models that the handler calls see the cell that it works for.
+    CellScope scope(m_manager, cell.Get());
     if (!Admits(cell.Get(), notification, callback, m_commitDepth + 1))
         return;
 
-    p_PreProcessFurtiveCell();
+    m_manager.m_furtive->DropDisplays(cell.Get());
     ++m_commitDepth;
-    const Redraw redraw = Handle(notification);
+    const Answer answer = Handle(cell, notification);
     --m_commitDepth;
 
-    // The model may have made another cell current, by a pick for one.
-    if (cell)
-        MakeCurrent(cell.Get());
-    if (redraw == Redraw::CellDestroyed)
+    // The manager's state is that of the cell whose viewpoint is redrawn, as the last one to have been current.
+    const QORWeakCell redrawn = answer.redrawn.value_or(cell);
+    m_manager.SetState(redrawn.Get());
+    if (answer.redraw == Redraw::CellDestroyed)
         scope.Forget();
-    Honour(redraw);
+    Honour(answer.redraw, redrawn);
 }
 
-l_QORVisManager::Redraw l_QORVisManager::Handle(QORNotification& notification) {
+CommitQueue::Answer CommitQueue::Handle(const QORWeakCell& cell, QORNotification& notification) {
     static const QORKindTable<Handler> kHandlers{
-        {QORModify::MetaObject(), &l_QORVisManager::HandleModification},
-        {QORCreate::MetaObject(), &l_QORVisManager::EventCreate},
-        {QORDelete::MetaObject(), &l_QORVisManager::EventDelete},
-        {QORAddManipulatorOnPath::MetaObject(), &l_QORVisManager::EventAddManipOnPath},
-        {QORRemoveManipulatorOnPath::MetaObject(), &l_QORVisManager::EventRemoveManipOnPath},
-        {QORAddManipulator::MetaObject(), &l_QORVisManager::EventAddManip},
-        {QORRemoveManipulator::MetaObject(), &l_QORVisManager::EventRemoveManip},
-        {QORModifyDrawMode::MetaObject(), &l_QORVisManager::EventModifyDrawMode},
-        {QORBeginTransactionOn::MetaObject(), &l_QORVisManager::EventBeginTransactionOn},
-        {QOREndTransactionOn::MetaObject(), &l_QORVisManager::EventEndTransactionOn},
+        {QORModify::MetaObject(), &CommitQueue::HandleModification},
+        {QORCreate::MetaObject(), &CommitQueue::EventCreate},
+        {QORDelete::MetaObject(), &CommitQueue::EventDelete},
+        {QORAddManipulatorOnPath::MetaObject(), &CommitQueue::EventAddManipOnPath},
+        {QORRemoveManipulatorOnPath::MetaObject(), &CommitQueue::EventRemoveManipOnPath},
+        {QORAddManipulator::MetaObject(), &CommitQueue::EventAddManip},
+        {QORRemoveManipulator::MetaObject(), &CommitQueue::EventRemoveManip},
+        {QORModifyDrawMode::MetaObject(), &CommitQueue::EventModifyDrawMode},
+        {QORBeginTransactionOn::MetaObject(), &CommitQueue::EventBeginTransactionOn},
+        {QOREndTransactionOn::MetaObject(), &CommitQueue::EventEndTransactionOn},
     };
     // Notifications come in runs of one class, such as the moves of a drag. Meta classes live as long as the process.
     static const QORMetaClass* lastKind = nullptr;
@@ -188,86 +194,92 @@ l_QORVisManager::Redraw l_QORVisManager::Handle(QORNotification& notification) {
         lastKind = kind;
     }
     const Handler* handler = lastHandler;  // A nested commit may route another class meanwhile.
-    return handler ? (this->**handler)(&notification) : Redraw::None;
+    return handler ? (this->**handler)(cell, &notification) : Redraw::None;
 }
 
-l_QORVisManager::Redraw l_QORVisManager::HandleModification(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::HandleModification(const QORWeakCell& cell, QORNotification* notification) {
     QORBaseUnknown* object = static_cast<QORModify*>(notification)->GetObject();
     if (Is<QORModifyMatrix>(*notification))
-        return HandleInPlace(&l_QORVisManager::EventModifyMatrix, notification, /*allCells=*/true);
+        return HandleInPlace(&CommitQueue::EventModifyMatrix, cell, notification, /*allCells=*/true);
     if (Is<QORModifyShowAttribut>(*notification))
-        return EventModifyShowAttribut(notification);
+        return EventModifyShowAttribut(cell, notification);
     if (const auto* change = QORKindCast<QORModifyVisProperties>(notification);
         change && change->GetPropertyType() == QORVPShow) {
         QORShowAttribut show = QORShowAttr;
         if (change->GetPropertyValue().GetShow(show) != S_OK)
             return Redraw::None;
         QORModifyShowAttribut showChange(object, show, /*writingForced=*/0);
-        return EventModifyShowAttribut(&showChange);
+        return EventModifyShowAttribut(cell, &showChange);
     }
     if (Is<QORModifyVisuMode>(*notification))
-        return EventModifyVisuMode(notification);
+        return EventModifyVisuMode(cell, notification);
     if (Is<QORModifyLayerFilter>(*notification))
-        return EventModifyLayerFilter(notification);
+        return EventModifyLayerFilter(cell, notification);
     if (Is<QORModifyWithHighlight>(*notification))
-        return EventModifyWithHighlight(notification);
+        return EventModifyWithHighlight(cell, notification);
     if (object)
-        return HandleInPlace(&l_QORVisManager::EventModify, notification, /*allCells=*/false);
-    QORModify wholeModel(m_currentCell->GetRootModel(), IID_QORBaseUnknown);
-    return EventModify(&wholeModel);
+        return HandleInPlace(&CommitQueue::EventModify, cell, notification, /*allCells=*/false);
+    QORModify wholeModel(cell->GetRootModel(), IID_QORBaseUnknown);
+    return EventModify(cell, &wholeModel);
 }
 
 /// In a furtive cell the object is undrawn before and drawn after; with `allCells`, in every cell of that root.
-l_QORVisManager::Redraw l_QORVisManager::HandleInPlace(Handler handler, QORNotification* notification, bool allCells) {
+CommitQueue::Answer CommitQueue::HandleInPlace(Handler handler, const QORWeakCell& cell, QORNotification* notification,
+                                               bool allCells) {
     QORBaseUnknown* object = static_cast<QORModify*>(notification)->GetObject();
-    if (!Concerns(object))
+    if (!Concerns(cell, object))
         return Redraw::None;
-    p_PreProcessFurtiveCell(object, allCells);
-    const Redraw redraw = (this->*handler)(notification);
-    p_PostProcessFurtiveCell(object, allCells);
-    return redraw;
+    m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = allCells, .draw = false});
+    const Answer answer = (this->*handler)(cell, notification);
+    m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = allCells, .draw = true});
+    return answer;
 }
 
 /// A cell of a visualization mode hears the whole tree, but shows one object.
-bool l_QORVisManager::Concerns(const QORBaseUnknown* object) const {
-    return !CurrentCellHas(Cell::VisuMode) || object == m_currentCell->GetRootModel();
+bool CommitQueue::Concerns(const QORWeakCell& cell, const QORBaseUnknown* object) {
+    return !Has(cell, Cell::VisuMode) || object == cell->GetRootModel();
 }
 
-void l_QORVisManager::Honour(Redraw redraw) {
+void CommitQueue::Honour(Redraw redraw, const QORWeakCell& cell) {
     switch (redraw) {
         case Redraw::Viewpoint:
-        case Redraw::AfterGivingBack: return QueueCurrentViewpoint();
+        case Redraw::AfterGivingBack: return QueueViewpoint(cell);
         case Redraw::FurtiveReps:
-        case Redraw::FurtiveMatrices: return p_PostProcessFurtiveCell(redraw == Redraw::FurtiveMatrices);
-        case Redraw::Both: QueueCurrentViewpoint(); return p_PostProcessModifyFurtiveCell();
+        case Redraw::FurtiveMatrices: return m_manager.p_PostProcessFurtiveCell(redraw == Redraw::FurtiveMatrices);
+        case Redraw::Both: QueueViewpoint(cell); return m_manager.p_PostProcessModifyFurtiveCell();
         case Redraw::None:
         case Redraw::CellDestroyed: return;
     }
 }
 
-void l_QORVisManager::QueueCurrentViewpoint() {
-    if (!m_currentCell)
+void CommitQueue::QueueViewpoint(const QORWeakCell& cell) {
+    if (!cell)
         return;
-    *m_staleViewpoints += m_currentCell->GetViewpoint();
-    if (m_currentCell->Has(Cell::Embedded))
-        if (const QORRep* rep = RepOf(m_currentCell->GetRootModel()))
-            QueueViewpointsShowing(*rep);
+    m_staleViewpoints += cell->GetViewpoint();
+    if (!cell->Has(Cell::Embedded))
+        return;
+    // The root is asked for its rep on behalf of the cell.
+    const CellScope scope(m_manager, cell.Get());
+    if (const QORRep* rep = m_manager.RepOf(cell->GetRootModel()))
+        QueueViewpointsShowing(*rep);
 }
 
-void l_QORVisManager::QueueViewpointsShowing(const QORRep& rep) {
-    if (!m_table->HasSeveralVpt())
+void CommitQueue::QueueViewpointsShowing(const QORRep& rep) {
+    if (!m_manager.m_table->HasSeveralVpt())
         return;
-    for (QORViewpoint* viewpoint : m_table->GetViewpoints()) {
+    for (QORViewpoint* viewpoint : m_manager.m_table->GetViewpoints()) {
         if (FAILED(IsRepVisible(&rep, viewpoint)))
             continue;
-        *m_staleViewpoints += viewpoint;
+        m_staleViewpoints += viewpoint;
         if (QORViewer* viewer = viewpoint->GetViewer())
             viewer->DoPickNextTime();
     }
 }
 
-void l_QORVisManager::RedrawStaledViewpoints() {
-    while (QORViewpoint* viewpoint = --*m_staleViewpoints)
+void CommitQueue::RedrawStaledViewpoints() {
+    while (QORViewpoint* viewpoint = --m_staleViewpoints)
         if (QORViewer* viewer = viewpoint->GetViewer())
             viewer->Draw();
 }
+
+}  // namespace qor

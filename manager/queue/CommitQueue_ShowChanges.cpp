@@ -2,15 +2,17 @@
 #include <utility>
 
 #include "manager/diagnostics/Traces.h"
+#include "manager/queue/CommitQueue.h"
 #include "qor/contract/QORModifications.h"
 #include "qor/manager/QORFifoViewpoints.h"
 #include "qor/manager/QORSOVisuEvents.h"
 #include "qor/manager/QORShowNotif.h"
 #include "qor/manager/QORVisManagerTable.h"
-#include "qor/manager/l_QORVisManager.h"
 #include "qor/scene/QORPathElement.h"
 #include "qor/scene/QORSetOfObject.h"
 #include "qor/system/QORNotificationDispatcher.h"
+
+namespace qor {
 
 namespace {
 
@@ -27,15 +29,15 @@ list<Cell> OneForEachVisuList(const list<Cell>& cells) {
 
 }  // namespace
 
-HRESULT l_QORVisManager::SearchAndCommit(QORModelNotification& notification, QORSetOfObject& paths,
-                                         QORViewpoint* viewpoint) {
+HRESULT CommitQueue::SearchAndCommit(QORModelNotification& notification, QORSetOfObject& paths,
+                                     QORViewpoint* viewpoint) {
     const auto* changes = QORKindCast<QORSOVisuEvents>(&notification);
     if (!changes)
         return E_FAIL;
-    qor::EventRecord record("SearchAndCommit");
+    EventRecord record("SearchAndCommit");
     record.SetNotification("notification", &notification).SetInt("objectsinset", paths.GetSize());
-    record.SetObject("viewpoint", viewpoint).SetInt("severalviewpoints", m_table->HasSeveralVpt());
-    if (m_table->HasSeveralVpt())
+    record.SetObject("viewpoint", viewpoint).SetInt("severalviewpoints", m_manager.m_table->HasSeveralVpt());
+    if (m_manager.m_table->HasSeveralVpt())
         CommitInEveryViewpoint(*changes, record);
     else
         CommitAlongPaths(*changes, paths, record);
@@ -43,24 +45,24 @@ HRESULT l_QORVisManager::SearchAndCommit(QORModelNotification& notification, QOR
     return S_OK;
 }
 
-void l_QORVisManager::CommitAlongPaths(const QORSOVisuEvents& changes, const QORSetOfObject& paths,
-                                       QORChangeRecord& record) {
+void CommitQueue::CommitAlongPaths(const QORSOVisuEvents& changes, const QORSetOfObject& paths,
+                                   QORChangeRecord& record) {
     for (int index = 0; changes[index] && paths[index]; ++index) {
         const auto* path = QORKindCast<QORPathElement>(paths[index]);
         list<Cell> cells;
         for (int level = 0; path && level < path->GetSize(); ++level)
-            m_table->SearchAll((*path)[level], cells);
-        for (const QORWeakCell& cell : Watch(&cells))
+            m_manager.m_table->SearchAll((*path)[level], cells);
+        for (const QORWeakCell& cell : m_manager.Watch(&cells))
             CommitShowChange(*changes[index], cell, record);
     }
 }
 
-void l_QORVisManager::CommitInEveryViewpoint(const QORSOVisuEvents& changes, QORChangeRecord& record) {
+void CommitQueue::CommitInEveryViewpoint(const QORSOVisuEvents& changes, QORChangeRecord& record) {
     list<Cell> cells;
-    m_table->GiveAllListeningCells(cells);
-    const auto listening = Watch(&cells);
+    m_manager.m_table->GiveAllListeningCells(cells);
+    const auto listening = m_manager.Watch(&cells);
     cells = OneForEachVisuList(cells);
-    const auto acting = Watch(&cells);
+    const auto acting = m_manager.Watch(&cells);
 
     m_deferringShowNotifications = true;
     for (int index = 0; index < changes.GetSize(); ++index)
@@ -71,34 +73,38 @@ void l_QORVisManager::CommitInEveryViewpoint(const QORSOVisuEvents& changes, QOR
 
     for (const auto& shown : std::exchange(m_deferredShowNotifications, {})) {
         record.SetText("info", "dispatching QORShowNotif");
+        // The cell stays current afterwards, without its state being taken.
         for (const QORWeakCell& cell : listening) {
-            m_currentCell = cell.Get();
-            Dispatch(*shown);
+            m_manager.m_currentCell = cell.Get();
+            Dispatch(cell.Get(), *shown);
         }
     }
     for (const QORWeakCell& cell : listening)
         if (cell)
-            *m_staleViewpoints += cell->GetViewpoint();
+            m_staleViewpoints += cell->GetViewpoint();
     RedrawStaledViewpoints();
 }
 
-void l_QORVisManager::CommitShowChange(QORModelNotification& change, const QORWeakCell& cell, QORChangeRecord& record) {
+void CommitQueue::CommitShowChange(QORModelNotification& change, const QORWeakCell& cell, QORChangeRecord& record) {
     if (!cell)
         return;
     // An object that was hidden may have no rep yet.
     const auto* show = QORKindCast<QORModifyShowAttribut>(&change);
-    if (m_currentState == QORCellShownOnly && show && show->GetShowAttribut() == QORShowAttr)
-        SwapToNoshowSpace(cell->GetViewpoint(), /*keepState=*/1);
-    m_currentCell = cell.Get();
+    if (m_manager.GetCurrentState() == QORCellShownOnly && show && show->GetShowAttribut() == QORShowAttr)
+        m_manager.SwapToNoshowSpace(cell->GetViewpoint(), /*keepState=*/1);
+    // The last cell committed for stays current afterwards, without its state being taken.
+    m_manager.m_currentCell = cell.Get();
     record.SetObject("currentcell", cell.Get()).SetText("info", "calling Commit");
     Commit(&change, cell.Get());
 }
 
-void l_QORVisManager::Dispatch(QORNotification& notification) {
+void CommitQueue::Dispatch(const Cell* cell, QORNotification& notification) {
     if (!m_deferringShowNotifications) {
-        if (m_currentCell && m_currentCell->GetDispatcher())
-            m_currentCell->GetDispatcher()->Dispatch(notification);
+        if (cell && cell->GetDispatcher())
+            cell->GetDispatcher()->Dispatch(notification);
     } else if (const auto* shown = QORKindCast<QORShowNotif>(&notification); shown && shown->GetObject()) {
         m_deferredShowNotifications.push_back(QORMake<QORShowNotif>(shown->GetObject(), shown->GetShowAttribut()));
     }
 }
+
+}  // namespace qor

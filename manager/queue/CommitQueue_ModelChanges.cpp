@@ -1,25 +1,24 @@
 #include <algorithm>
 
 #include "contract/visu/RepPlace.h"
-#include "manager/core/RelativeMoves.h"
-#include "manager/core/WaitingManipulators.h"
 #include "manager/diagnostics/Traces.h"
 #include "manager/furtive/FurtiveDrawing.h"
 #include "manager/highlight/Highlighting.h"
+#include "manager/queue/CommitQueue.h"
+#include "manager/queue/RelativeMoves.h"
+#include "manager/queue/WaitingManipulators.h"
 #include "qor/contract/QOREntityNotifications.h"
 #include "qor/contract/QORIVisu.h"
 #include "qor/contract/QORModifications.h"
 #include "qor/contract/QORModifyMatrix.h"
 #include "qor/manager/QORFifoVisuEvents.h"
-#include "qor/manager/l_QORVisManager.h"
 #include "qor/scene/QOR2DBagRep.h"
 #include "qor/scene/QOR3DBagRep.h"
 #include "qor/scene/QORPathElement.h"
 #include "qor/system/QOREnvironment.h"
 #include "qor/viewers/QORViewer.h"
 
-using qor::ClassOf;
-using qor::TraceEvent;
+namespace qor {
 
 namespace {
 
@@ -48,7 +47,7 @@ void TraceCreateFailure(const QORNotification* notification, const char* reason,
 
 }  // namespace
 
-l_QORVisManager::Redraw l_QORVisManager::EventCreate(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventCreate(const QORWeakCell& cell, QORNotification* notification) {
     const auto& creation = static_cast<QORCreate&>(*notification);
     QORBaseUnknown* object = creation.GetObject();
     QORBaseUnknown* father = creation.GetFather();
@@ -62,130 +61,129 @@ l_QORVisManager::Redraw l_QORVisManager::EventCreate(QORNotification* notificati
     TraceEvent("\n***:-) EventCreate (%x) OK, objet %s (%x), pere %s (%x)\n", notification, ClassOf{object}, object,
                ClassOf{father}, father);
 
-    if (!RepOf(father)) {
+    if (!m_manager.RepOf(father)) {
         TraceCreateFailure(notification, "le BuildRep du pere %s (%x) a echoue \n", father);
         return Redraw::None;
     }
-    QORRep* rep = RepOf(object);
+    QORRep* rep = m_manager.RepOf(object);
     // Asked again, since building the object may have had its father rebuilt.
-    QORRep* fatherRep = rep ? RepOf(father) : nullptr;
+    QORRep* fatherRep = rep ? m_manager.RepOf(father) : nullptr;
     if (!fatherRep) {
         TraceCreateFailure(notification, "le BuildRep de l'element  %s (%x) a echoue \n", object);
         return Redraw::None;
     }
 
-    AddChild(fatherRep, rep);
+    m_manager.AddChild(fatherRep, rep);
     if (creation.GetCreationMode() == QORVisCreateFirst)
         if (const list<QORRep>* children = fatherRep->GetChildren();
             children && (*children)[children->Size() - 1] == rep)
             MoveLastChildToFront(*fatherRep);
-    if (QORManipulator* manipulator = m_waitingManipulators->Take(*object))
+    if (QORManipulator* manipulator = m_waitingManipulators.Take(*object))
         manipulator->AddRepToManipulate(rep);
-    p_PostProcessFurtiveCell(object, 0);
-    return RedrawCurrentCell();
+    m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = false, .draw = true});
+    return RedrawFor(cell);
 }
 
-l_QORVisManager::Redraw l_QORVisManager::EventDelete(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventDelete(const QORWeakCell& cell, QORNotification* notification) {
     QORBaseUnknown* object = static_cast<QORDelete*>(notification)->GetObject();
-    if (!Concerns(object))
+    if (!Concerns(cell, object))
         return Redraw::None;
     if (!object) {
         TraceEvent("\n***:-( EventDelete (%x) KO : l'element est nul \n", notification);
         return Redraw::None;
     }
     TraceEvent("\n***:-) EventDelete (%x) OK, objet %s (%x) \n", notification, ClassOf{object}, object);
-    p_PreProcessFurtiveCell(object, 1);
-    QORRep* rep = GiveRep(object);
+    m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = true, .draw = false});
+    QORRep* rep = m_manager.GiveRep(object);
     if (!rep) {
         TraceEvent("\n***:-( EventDelete (%x) KO : l'element %s (%x) n'a pas de rep associee \n", notification,
                    ClassOf{object}, object);
     } else {
         if (QORManipulator* manipulator = rep->GetManipulator())
-            m_waitingManipulators->Add(*object, *manipulator);
+            m_waitingManipulators.Add(*object, *manipulator);
         // The other cells that show it will find no rep when their turn comes.
         QueueViewpointsShowing(*rep);
         rep->Destroy();
     }
     // Nobody will give a deleted object back, and the cell that lent it would stay disconnected.
-    if (m_furtive->GiveBack(m_currentCell, *object, nullptr) || !rep)
+    if (m_manager.m_furtive->GiveBack(cell.Get(), *object, nullptr) || !rep)
         return Redraw::None;
 
-    if (CurrentCellHas(Cell::VisuMode)) {
+    if (Has(cell, Cell::VisuMode)) {
         TraceEvent("Cellule en mode visu particulier, on la detache \n");
-        DetachNewVisuMode(object, m_currentCell->GetTreeRoot(), m_currentCell->GetVisuList()[0]);
+        DetachNewVisuMode(cell, object, cell->GetTreeRoot(), cell->GetVisuList()[0]);
         return Redraw::CellDestroyed;
     }
-    PickAgain();
-    return CurrentCellHas(Cell::Furtive) ? Redraw::None : Redraw::Viewpoint;
+    PickAgain(cell);
+    return Has(cell, Cell::Furtive) ? Redraw::None : Redraw::Viewpoint;
 }
 
-l_QORVisManager::Redraw l_QORVisManager::EventModify(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventModify(const QORWeakCell& cell, QORNotification* notification) {
     const auto& modification = static_cast<QORModify&>(*notification);
-    const QORRef object(ObjectShownFor(modification.GetObject()));
+    const QORRef object(ObjectShownFor(cell, modification.GetObject()));
     if (!object) {
         TraceEvent("\n***:-( EventModify (%x) KO : l'element est nul \n", notification);
-        PickAgain();
+        PickAgain(cell);
         return Redraw::None;
     }
     const ClassOf kind{object.Get()};
     TraceEvent("\n***:-) EventModify (%x) , objet %s(%x)\n", notification, kind, object.Get());
-    const auto visu = FindQORIVisu(object.Get());
+    const auto visu = m_manager.FindQORIVisu(object.Get());
     if (!visu) {
         TraceEvent("\n***:-( EventModify (%x) KO, objet %s (%x) : pas d'interface de visu trouvee \n", notification,
                    kind, object.Get());
-        TraceEvent("       cell = %x\n", m_currentCell);
-        PickAgain();
+        TraceEvent("       cell = %x\n", cell.Get());
+        PickAgain(cell);
         return Redraw::None;
     }
 
-    m_highlighting->NoteRepsWillDie(modification.IsRepWillDie() != 0);
-    if (ModifyRep(*visu, *notification))
+    m_manager.m_highlighting->NoteRepsWillDie(modification.IsRepWillDie() != 0);
+    if (ModifyRep(cell, *visu, *notification))
         TraceEvent("    traitement par ModifyRep\n");
     else
-        BuildRepIn(DropRep(*visu), *visu);
-    m_highlighting->ClearRepsWillDie();
+        m_manager.BuildRepIn(m_manager.DropRep(*visu), *visu);
+    m_manager.m_highlighting->ClearRepsWillDie();
 
-    PickAgain();
-    TraceEvent(CurrentCellHas(Cell::Furtive) ? "***:-) EventModify de %s (%x) ; notif = %x OK,  draw furtif \n"
-                                             : "***:-) EventModify de %s (%x) ; notif = %x OK,  draw normal \n",
+    PickAgain(cell);
+    TraceEvent(Has(cell, Cell::Furtive) ? "***:-) EventModify de %s (%x) ; notif = %x OK,  draw furtif \n"
+                                        : "***:-) EventModify de %s (%x) ; notif = %x OK,  draw normal \n",
                kind, object.Get(), notification);
-    return RedrawCurrentCell();
+    return RedrawFor(cell);
 }
 
-l_QORVisManager::Redraw l_QORVisManager::EventModifyShowAttribut(QORNotification* notification) {
-    const QORRef object(ObjectShownFor(static_cast<QORModify*>(notification)->GetObject()));
+CommitQueue::Answer CommitQueue::EventModifyShowAttribut(const QORWeakCell& cell, QORNotification* notification) {
+    const QORRef object(ObjectShownFor(cell, static_cast<QORModify*>(notification)->GetObject()));
     const ClassOf kind{object.Get(), "xx"};
     if (!object) {
         TraceEvent("\n***:-( EventModifyShowAttribut (%x) KO : l'element est nul \n", notification);
     } else {
         TraceEvent("\n***:-) EventModifyShowAttribut (%x) , objet %s(%x)\n", notification, kind, object.Get());
-        if (const auto visu = FindQORIVisu(object.Get())) {
-            ModifyRep(*visu, *notification);
+        if (const auto visu = m_manager.FindQORIVisu(object.Get())) {
+            ModifyRep(cell, *visu, *notification);
         } else {
             TraceEvent("\n***:-( EventModifyShowAttribut (%x) KO, objet %s (%x) : pas d'interface de visu trouvee \n",
                        notification, kind, object.Get());
-            TraceEvent("       cell = %x\n", m_currentCell);
+            TraceEvent("       cell = %x\n", cell.Get());
         }
-        m_highlighting->ClearRepsWillDie();
+        m_manager.m_highlighting->ClearRepsWillDie();
     }
 
-    PickAgain();
-    TraceEvent(CurrentCellHas(Cell::Furtive)
-                   ? "***:-) EventModifyShowAttribut de %s (%x) ; notif = %x OK,  draw furtif \n"
-                   : "***:-) EventModifyShowAttribut de %s (%x) ; notif = %x OK,  draw normal \n",
+    PickAgain(cell);
+    TraceEvent(Has(cell, Cell::Furtive) ? "***:-) EventModifyShowAttribut de %s (%x) ; notif = %x OK,  draw furtif \n"
+                                        : "***:-) EventModifyShowAttribut de %s (%x) ; notif = %x OK,  draw normal \n",
                kind, object.Get(), notification);
-    return RedrawCurrentCell();
+    return RedrawFor(cell);
 }
 
-l_QORVisManager::Redraw l_QORVisManager::EventModifyMatrix(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventModifyMatrix(const QORWeakCell& cell, QORNotification* notification) {
     const auto& move = static_cast<QORModifyMatrix&>(*notification);
     if (!move.GetObject()) {
         TraceEvent(":-( EventModifyMatrix (%x) KO : l'element est nul \n", notification);
         return Redraw::None;
     }
-    const int moveId = m_events->GetLastSourceId();
-    QORRep* rep = RepOf(move.GetObject());
-    if (!rep || !m_currentCell) {
+    const int moveId = m_events.GetLastSourceId();
+    QORRep* rep = m_manager.RepOf(move.GetObject());
+    if (!rep || !cell.Get()) {
         TraceEvent(":-( EventModifyMatrix (%x) KO : pas de rep associe a l'element \n", notification);
         return Redraw::None;
     }
@@ -197,52 +195,65 @@ l_QORVisManager::Redraw l_QORVisManager::EventModifyMatrix(QORNotification* noti
     }
 
     const bool relative = move.IsRelativeMode();
-    if (!relative || m_relativeMoves->IsFirstTold(m_currentCell->GetCallback(), moveId, *rep)) {
+    if (!relative || m_relativeMoves.IsFirstTold(cell->GetCallback(), moveId, *rep)) {
         if (bag3D)
             Move(*bag3D, move.Get4x4Matrix(), relative);
         else
             Move(*bag2D, move.Get3x3Matrix(), relative);
     }
-    TraceEvent(CurrentCellHas(Cell::Furtive) ? ":-) EventModifyMatrix (%x) OK : draw furtif \n"
-                                             : ":-) EventModifyMatrix (%x) OK : draw normal \n",
+    TraceEvent(Has(cell, Cell::Furtive) ? ":-) EventModifyMatrix (%x) OK : draw furtif \n"
+                                        : ":-) EventModifyMatrix (%x) OK : draw normal \n",
                notification);
-    return RedrawCurrentCell();
+    return RedrawFor(cell);
 }
 
-l_QORVisManager::Redraw l_QORVisManager::EventModifyLayerFilter(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventModifyLayerFilter(const QORWeakCell& cell, QORNotification* notification) {
     if (static_cast<QORModify*>(notification)->GetObject())
-        return EventModify(notification);
-    QORModifyLayerFilter wholeModel(m_currentCell->GetRootModel(), IID_QORBaseUnknown);
-    return EventModify(&wholeModel);
+        return EventModify(cell, notification);
+    QORModifyLayerFilter wholeModel(cell->GetRootModel(), IID_QORBaseUnknown);
+    return EventModify(cell, &wholeModel);
 }
 
-l_QORVisManager::Redraw l_QORVisManager::EventModifyWithHighlight(QORNotification* notification) {
+CommitQueue::Answer CommitQueue::EventModifyWithHighlight(const QORWeakCell& cell, QORNotification* notification) {
     const auto& modification = static_cast<QORModifyWithHighlight&>(*notification);
     QORBaseUnknown* object = modification.GetObject();
     // Within a transaction on the object, the end is for that transaction to make.
     if (!modification.IsToBeSearchedInXSO() || m_transactions.contains(object))
-        return EventModify(notification);
+        return EventModify(cell, notification);
     ProcessBeginTransactionOn(object, 0);
-    const Redraw redraw = EventModify(notification);
+    const Answer answer = EventModify(cell, notification);
     ProcessEndTransactionOn(object);
-    return redraw;
+    return answer;
 }
 
 /// Whether the model has brought its rep up to date itself.
-bool l_QORVisManager::ModifyRep(QORIVisu& visu, const QORNotification& notification) {
-    if (CurrentCellHas(Cell::Furtive))
+bool CommitQueue::ModifyRep(const QORWeakCell& cell, QORIVisu& visu, const QORNotification& notification) {
+    if (Has(cell, Cell::Furtive))
         TraceEvent(":-- - -- - -- UndrawFurtif, obj=%s (%x) \n", ClassOf{visu.GetImpl()}, visu.GetImpl());
-    const CellScope scope(*this);
+    const CellScope scope(m_manager);
     return visu.ModifyRep(notification) != 0;
 }
 
 /// What lies above the root has no rep in the cell, so its changes go to the root.
-QORBaseUnknown* l_QORVisManager::ObjectShownFor(QORBaseUnknown* object) const {
-    const bool above = object && m_currentCell && m_currentCell->GetTreeRoot()->FindElement(object);
-    return above ? m_currentCell->GetRootModel() : object;
+QORBaseUnknown* CommitQueue::ObjectShownFor(const QORWeakCell& cell, QORBaseUnknown* object) {
+    const bool above = object && cell.Get() && cell->GetTreeRoot()->FindElement(object);
+    return above ? cell->GetRootModel() : object;
 }
 
-void l_QORVisManager::PickAgain() const {
-    if (QORViewer* viewer = GetCurrentViewer())
+CommitQueue::Redraw CommitQueue::RedrawFor(const QORWeakCell& cell) {
+    return Has(cell, Cell::Furtive) ? Redraw::FurtiveReps : Redraw::Viewpoint;
+}
+
+/// A cell given back ends, and the viewpoint to redraw is that of the cell that lent the object.
+CommitQueue::Answer CommitQueue::EventModifyDrawMode(const QORWeakCell& cell, QORNotification* notification) {
+    const auto [redraw, lender] =
+        m_manager.m_furtive->ChangeDrawMode(static_cast<QORModifyDrawMode&>(*notification), cell.Get());
+    return {redraw, lender};
+}
+
+void CommitQueue::PickAgain(const QORWeakCell& cell) {
+    if (QORViewer* viewer = ViewerOf(cell))
         viewer->DoPickNextTime();
 }
+
+}  // namespace qor

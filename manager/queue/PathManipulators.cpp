@@ -1,4 +1,4 @@
-#include "manager/core/PathManipulators.h"
+#include "manager/queue/PathManipulators.h"
 
 #include <utility>
 #include <vector>
