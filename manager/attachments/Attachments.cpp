@@ -1,6 +1,10 @@
+#include "manager/attachments/Attachments.h"
+
 #include "contract/visu/RepPlace.h"
+#include "manager/decoding/PickDecoder.h"
 #include "manager/diagnostics/AttachmentTraces.h"
 #include "manager/furtive/FurtiveDrawing.h"
+#include "manager/highlight/Highlighting.h"
 #include "qor/contract/QORI2DGeoVisu.h"
 #include "qor/contract/QORI3DGeoVisu.h"
 #include "qor/contract/QORIModelEvents.h"
@@ -17,8 +21,7 @@
 #include "qor/viewers/QORSelector.h"
 #include "qor/viewers/QORViewer.h"
 
-using qor::TraceEvent;
-
+namespace qor {
 namespace {
 
 HRESULT Refuse(qor::EventRecord& record, const char* reason) {
@@ -55,129 +58,139 @@ QORRef<QORModelForRep> MakeModelFor(QORRep& rep) {
 
 }  // namespace
 
-HRESULT l_QORVisManager::AttachTo(QORPathElement* treeRoot, QORViewpoint* viewpoint, const list<_GUID>& visuList,
-                                  QORCommand* fatherCommand, int furtive, int localMatrix, int localGraphicAttributes,
-                                  int connectToModelDispatcher, int crossHighlight, int embedded) {
+HRESULT Attachments::Attach(QORPathElement* treeRoot, QORViewpoint* viewpoint, const list<_GUID>& visuList,
+                            QORCommand* fatherCommand, const AttachOptions& options) {
     if (!viewpoint)
         return E_FAIL;
-    qor::EventRecord record("AttachTo");
-    qor::TraceAttach({treeRoot, viewpoint, &visuList, fatherCommand, furtive, localMatrix, localGraphicAttributes,
-                      connectToModelDispatcher, crossHighlight, embedded},
-                     record);
-    if (m_currentCell)
-        m_currentCell->SetState(m_currentState);
+    EventRecord record("AttachTo");
+    TraceAttach({treeRoot, viewpoint, &visuList, fatherCommand, options.furtive, options.localMatrix,
+                 options.localGraphicAttributes, options.connect, options.crossHighlight, options.embedded},
+                record);
+    // The former cell is current again at the end, in the state in which the manager holds it now.
+    const CellScope former(m_manager);
+    if (Cell* saved = former.Saved())
+        saved->SetState(m_manager.m_currentState);
     if (!treeRoot)
         return Refuse(record, "_Table or iTreeRoot is NULL");
     if (!treeRoot->GetLeaf())
         return Refuse(record, "rootModel or iViewpoint is NULL");
-    const QORWeakCell cell = m_table->Add(treeRoot->GetLeaf(), treeRoot, viewpoint, visuList, furtive, localMatrix,
-                                          localGraphicAttributes, crossHighlight, embedded);
+    const QORWeakCell cell =
+        m_manager.m_table->Add(treeRoot->GetLeaf(), treeRoot, viewpoint, visuList, options.furtive, options.localMatrix,
+                               options.localGraphicAttributes, options.crossHighlight, options.embedded);
     if (!cell)
         return RefuseRepeat(record);
 
-    const CellScope scope(*this);
     if (cell->IsFurtive())
-        m_furtive->Add(*cell.Get());
-    OpenCell(*cell.Get(), connectToModelDispatcher);
+        m_manager.m_furtive->Add(*cell.Get());
+    // The new cell is current while the models build for it.
+    cell->SetState(m_manager.m_currentState);
+    const CellScope scope(m_manager, cell.Get());
+    Open(*cell.Get(), options.connect);
     if (cell && !cell->IsFurtive())
-        AddRep(cell->GetBagRep());
-    if (cell && localMatrix)
-        ApplyLocalMatrix();
-    if (FAILED(PopulateCurrentCell(fatherCommand, record)))
+        AddRep(cell.Get(), cell->GetBagRep());
+    if (cell && options.localMatrix)
+        ApplyLocalMatrix(*cell.Get());
+    if (FAILED(Populate(cell, fatherCommand, record)))
         return E_FAIL;
-
-    if (!cell->IsFurtive()) {
-        if (QORViewer* viewer = cell->GetViewer())
-            viewer->Draw();
-    } else if (m_commitDepth == 0) {
-        m_furtive->AskRedraw(*cell.Get());
-        p_PostProcessModifyFurtiveCell();
-    }
+    Show(cell);
     return S_OK;
 }
 
-HRESULT l_QORVisManager::AttachTo(QORRep* rep, QORViewpoint* viewpoint, QORCommand* fatherCommand, int furtive,
-                                  int localMatrix, int localGraphicAttributes) {
-    if (!rep || !viewpoint)
+HRESULT Attachments::Attach(QORRep& rep, QORViewpoint* viewpoint, QORCommand* fatherCommand,
+                            const AttachOptions& options) {
+    if (!viewpoint)
         return E_FAIL;
-    qor::EventRecord record("AttachTo");
-    qor::TraceAttach(*rep, {nullptr, viewpoint, nullptr, fatherCommand, furtive, localMatrix, localGraphicAttributes});
+    EventRecord record("AttachTo");
+    TraceAttach(rep, {nullptr, viewpoint, nullptr, fatherCommand, options.furtive, options.localMatrix,
+                      options.localGraphicAttributes});
 
-    const auto model = MakeModelFor(*rep);
+    const auto model = MakeModelFor(rep);
     const auto treeRoot = QORMake<QORPathElement>(model.Get());
-    _GUID id = rep->IsA3DRep() ? IID_QORI3DGeoVisu : IID_QORI2DGeoVisu;
+    _GUID id = rep.IsA3DRep() ? IID_QORI3DGeoVisu : IID_QORI2DGeoVisu;
     // The model is new, so the table cannot know it already.
-    Cell* cell =
-        m_table->Add(model.Get(), treeRoot.Get(), viewpoint, {&id}, furtive, localMatrix, localGraphicAttributes);
+    const QORWeakCell cell = m_manager.m_table->Add(model.Get(), treeRoot.Get(), viewpoint, {&id}, options.furtive,
+                                                    options.localMatrix, options.localGraphicAttributes);
 
-    const CellScope scope(*this);
-    OpenCell(*cell, true);
-    AddRep(cell->GetBagRep());
-    if (FAILED(PopulateCurrentCell(fatherCommand, record)))
+    cell->SetState(m_manager.m_currentState);
+    const CellScope scope(m_manager, cell.Get());
+    Open(*cell.Get(), true);
+    AddRep(cell.Get(), cell->GetBagRep());
+    if (FAILED(Populate(cell, fatherCommand, record)))
         return E_FAIL;
     if (QORViewer* viewer = cell->GetViewer())
         viewer->Draw();
     return S_OK;
 }
 
-/// Makes a new cell current, with the references, the subscription and the selection sets that it has until detached.
-void l_QORVisManager::OpenCell(Cell& cell, bool connect) {
-    cell.SetState(m_currentState);
-    MakeCurrent(&cell);
+/// Gives a new cell the references, the subscription and the selection sets that it has until detached.
+void Attachments::Open(Cell& cell, bool connect) {
     cell.GetTreeRoot()->AddRef();
     cell.GetRootModel()->AddRef();
     if (connect)
         ConnectToModelDispatcher(cell.GetRootModel(), &cell);
 
     QORViewpoint* viewpoint = cell.GetViewpoint();
-    const Cell& first = *m_table->SearchFirst(viewpoint);
+    const Cell& first = *m_manager.m_table->SearchFirst(viewpoint);
     if (QORXSO* preselection = first.GetPSO())
-        AttachPSOTo(&cell, preselection, viewpoint);
+        m_manager.AttachPSOTo(&cell, preselection, viewpoint);
     if (QORXSO* highlight = first.GetHSO())
-        AttachHSOTo(&cell, highlight, viewpoint);
+        m_manager.AttachHSOTo(&cell, highlight, viewpoint);
 }
 
-void l_QORVisManager::ApplyLocalMatrix() {
+void Attachments::ApplyLocalMatrix(Cell& cell) {
+    const QORWeakCell alive = &cell;
     const auto repPath = QORAdopt(
-        CreateOperationElementRepresentation(m_currentCell->GetTreeRoot(), QORPreselectionContext, QORGenerateRepPath));
-    if (CurrentCellHas(Cell::ThreeDimensional))
-        PlaceLikeLeaf<QOR3DBagRep, QOR4x4Matrix>(m_currentCell->GetBagRep(), repPath.Get());
-    else if (m_currentCell)
-        PlaceLikeLeaf<QOR2DBagRep, QOR3x3Matrix>(m_currentCell->GetBagRep(), repPath.Get());
+        m_manager.m_decoder->CreateRepPath(cell, *cell.GetTreeRoot(), {QORPreselectionContext, QORGenerateRepPath}));
+    if (!alive)
+        return;
+    if (cell.Has(Cell::ThreeDimensional))
+        PlaceLikeLeaf<QOR3DBagRep, QOR4x4Matrix>(cell.GetBagRep(), repPath.Get());
+    else
+        PlaceLikeLeaf<QOR2DBagRep, QOR3x3Matrix>(cell.GetBagRep(), repPath.Get());
 }
 
-/// Gives the cell its selector and the rep of its root. On success the cell still exists.
-HRESULT l_QORVisManager::PopulateCurrentCell(QORCommand* fatherCommand, qor::EventRecord& record) {
-    if (m_currentCell && fatherCommand)
-        m_currentCell->SetSelector(new QORSelector(fatherCommand, "Selector", m_currentCell->GetBagRep()));
-    QORRep* rep = m_currentCell ? RepOf(m_currentCell->GetRootModel()) : nullptr;
+HRESULT Attachments::Populate(const QORWeakCell& cell, QORCommand* fatherCommand, EventRecord& record) {
+    if (cell && fatherCommand)
+        cell->SetSelector(new QORSelector(fatherCommand, "Selector", cell->GetBagRep()));
+    QORRep* rep = cell ? RepOf(cell.Get(), cell->GetRootModel()) : nullptr;
     record.SetText("info", "current cell set to previous cell");
-    RebuildTableRep();
-    if (!rep || !m_currentCell) {
-        qor::TraceOutcome("\nFAILED : Creation de la rep du root KO");
+    m_manager.RebuildTableRep();
+    if (!rep || !cell) {
+        TraceOutcome("\nFAILED : Creation de la rep du root KO");
         return Refuse(record, "rep creation of the root failed");
     }
-    AddChild(m_currentCell->GetBagRep(), rep);
-    qor::TraceOutcome("\nSUCCEEDED : attachement cellule (0x%x) OK", m_currentCell);
+    AddChild(cell.Get(), cell->GetBagRep(), rep);
+    TraceOutcome("\nSUCCEEDED : attachement cellule (0x%x) OK", cell.Get());
     record.SetResult(S_OK);
     return S_OK;
 }
 
-QORCommand* l_QORVisManager::FatherCommandOf(const Cell& cell) {
+/// A furtive cell is drawn by the commit that runs, or else by the redraw of the furtive cells.
+void Attachments::Show(const QORWeakCell& cell) {
+    if (!cell->IsFurtive()) {
+        if (QORViewer* viewer = cell->GetViewer())
+            viewer->Draw();
+    } else if (m_manager.m_commitDepth == 0) {
+        m_manager.m_furtive->AskRedraw(*cell.Get());
+        m_manager.p_PostProcessModifyFurtiveCell();
+    }
+}
+
+QORCommand* Attachments::FatherCommandOf(const Cell& cell) {
     return cell.GetSelector() ? cell.GetSelector()->GetFather() : nullptr;
 }
 
-HRESULT l_QORVisManager::ConnectToModelDispatcher(QORBaseUnknown* root, Cell* cell) {
+HRESULT Attachments::ConnectToModelDispatcher(QORBaseUnknown* root, Cell* cell) {
     const auto events = Query<QORIModelEvents>(root);
     QORNotificationDispatcher* dispatcher = events ? events->GetDispatcher() : nullptr;
-    const int callback =
-        AddCallback(dispatcher, QORNotificationDispatcher::GetConnexion(), &l_QORVisManager::SomethingHappens);
+    const int callback = m_manager.AddCallback(dispatcher, QORNotificationDispatcher::GetConnexion(),
+                                               &l_QORVisManager::SomethingHappens);
     if (callback == 0) {
-        m_table->SetCallback(cell, 0, nullptr);
+        m_manager.m_table->SetCallback(cell, 0, nullptr);
         return E_FAIL;
     }
     dispatcher->AddRef();
-    m_table->SetCallback(cell, callback, dispatcher);
+    m_manager.m_table->SetCallback(cell, callback, dispatcher);
     TraceEvent("\nQORVisManager::ConnectToModelDispatcher");
     TraceEvent("\n\t\toModelCallback     : %d", callback);
     TraceEvent("\n\t\toModelDispatcher   : %d", dispatcher);
@@ -185,55 +198,99 @@ HRESULT l_QORVisManager::ConnectToModelDispatcher(QORBaseUnknown* root, Cell* ce
 }
 
 /// Always unsubscribes. The answer says whether the cell was connected.
-HRESULT l_QORVisManager::DisconnectFromModelDispatcher(Cell* cell) {
-    const bool connected = cell->Has(Cell::Connected);
-    if (const auto dispatcher = QORAdopt(cell->GetDispatcher())) {
-        RemoveCallback(dispatcher.Get(), cell->GetCallback());
-        m_table->SetCallback(cell, 0, nullptr);
+HRESULT Attachments::DisconnectFromModelDispatcher(Cell& cell) {
+    const bool connected = cell.Has(Cell::Connected);
+    if (const auto dispatcher = QORAdopt(cell.GetDispatcher())) {
+        m_manager.RemoveCallback(dispatcher.Get(), cell.GetCallback());
+        m_manager.m_table->SetCallback(&cell, 0, nullptr);
     }
     return connected ? S_OK : E_FAIL;
 }
 
-HRESULT l_QORVisManager::DuplicateViewpoint(QORViewpoint* from, QORViewpoint* to) {
-    if (!to || !m_table->SearchAll(from))
+HRESULT Attachments::DuplicateViewpoint(QORViewpoint* from, QORViewpoint* to) {
+    const QORVisManagerTable& table = *m_manager.m_table;
+    if (!to || !table.SearchAll(from))
         return E_FAIL;
-    const CellScope scope(*this);
+    const CellScope scope(m_manager);
     HRESULT result = S_OK;
-    for (const QORWeakCell& cell : Watch(m_table->SearchAll(from)))
+    for (const QORWeakCell& cell : l_QORVisManager::Watch(table.SearchAll(from)))
         if (cell && SUCCEEDED(result))
-            result = AttachTo(cell->GetTreeRoot(), to, cell->GetVisuList(), FatherCommandOf(*cell.Get()),
-                              cell->IsFurtive(), cell->Has(Cell::LocalMatrix), cell->Has(Cell::LocalGraphicAttributes),
-                              /*connectToModelDispatcher=*/0, cell->GetCrossHighlight(), cell->Has(Cell::Embedded));
+            result = Attach(cell->GetTreeRoot(), to, cell->GetVisuList(), FatherCommandOf(*cell.Get()),
+                            {cell->IsFurtive(), cell->Has(Cell::LocalMatrix), cell->Has(Cell::LocalGraphicAttributes),
+                             /*connect=*/0, cell->GetCrossHighlight(), cell->Has(Cell::Embedded)});
 
-    const QORWeakCell first = m_table->SearchFirst(from);
+    const QORWeakCell first = table.SearchFirst(from);
     if (first && first->GetHSO())
-        AttachHSOTo(first->GetHSO(), to);
+        m_manager.AttachHSOTo(first->GetHSO(), to);
     if (first && first->GetPSO())
-        AttachPSOTo(first->GetPSO(), to);
-    RedrawStaledViewpoints();
+        m_manager.AttachPSOTo(first->GetPSO(), to);
+    m_manager.RedrawStaledViewpoints();
     return result;
 }
 
-HRESULT l_QORVisManager::SwapToNoshowSpace(QORViewpoint* viewpoint, int keepState) {
+HRESULT Attachments::SwapToNoshowSpace(QORViewpoint* viewpoint, bool keepState) {
     if (!viewpoint)
         return S_OK;
-    for (const QORWeakCell& cell : Watch(m_table->SearchAll(viewpoint))) {
-        if (!cell || cell->GetState() != QORCellShownOnly)
-            continue;
-        if (!keepState)
-            cell->SetState(QORCellSwapping);
-        MakeCurrent(cell.Get());
-        // A ready-made rep is its maker's, and nobody could build it again.
-        const auto visu =
-            QORKindCast<QORModelForRep>(cell->GetRootModel()) ? nullptr : FindQORIVisu(cell->GetRootModel());
-        QORRep* rep = visu ? BuildRepIn(DropRep(*visu), *visu) : nullptr;
-        if (cell)
-            AddChild(cell->GetBagRep(), rep);
-        if (cell && !keepState)
-            cell->SetState(QORCellComplete);
+    {
+        // Each cell that is rebuilt stays current until the next one is, and none is at the end.
+        CellScope none(m_manager);
+        none.Forget();
+        for (const QORWeakCell& cell : l_QORVisManager::Watch(m_manager.m_table->SearchAll(viewpoint)))
+            if (cell && cell->GetState() == QORCellShownOnly)
+                Rebuild(*cell.Get(), keepState);
     }
-    m_currentCell = nullptr;
     if (!keepState)
-        m_currentState = QORCellComplete;
+        m_manager.m_currentState = QORCellComplete;
     return S_OK;
 }
+
+/// The model builds the root's rep again in the state that the cell has meanwhile.
+void Attachments::Rebuild(Cell& cell, bool keepState) {
+    const QORWeakCell alive = &cell;
+    if (!keepState)
+        cell.SetState(QORCellSwapping);
+    CellScope scope(m_manager, &cell);
+    scope.Keep();
+    // A ready-made rep is its maker's, and nobody could build it again.
+    const auto visu =
+        QORKindCast<QORModelForRep>(cell.GetRootModel()) ? nullptr : FindQORIVisu(&cell, cell.GetRootModel());
+    QORRep* rep = visu ? BuildRepIn(&cell, DropRep(&cell, *visu), *visu) : nullptr;
+    if (alive)
+        AddChild(&cell, cell.GetBagRep(), rep);
+    if (alive && !keepState)
+        cell.SetState(QORCellComplete);
+}
+
+HRESULT Attachments::SetShowMode(QORViewpoint* viewpoint, const QORShowMode& mode) {
+    const HRESULT result = m_manager.m_table->SetShowMode(viewpoint, mode == QORShow);
+    m_manager.RebuildTableRep();
+    return result;
+}
+
+HRESULT Attachments::SetLayerFilter(QORViewpoint* viewpoint, QORLayerFilter* filter) {
+    const HRESULT result = m_manager.m_table->SetLayerFilter(viewpoint, filter);
+    m_manager.RebuildTableRep();
+    return result;
+}
+
+HRESULT Attachments::SetSelector(QORSelector* selector, Cell* cell) {
+    if (!cell)
+        return E_FAIL;
+    QORCommand* father = FatherCommandOf(*cell);
+    QORSelector* former = cell->GetSelector();
+    cell->SetSelector(selector);
+    if (former && former != selector)
+        former->Destroy();
+
+    if (selector) {
+        if (former)
+            selector->SetFather(father);
+        selector->AssociateToRep(cell->GetBagRep());
+    } else if (QORRep* bag = cell->GetBagRep()) {
+        bag->SetManipulator(nullptr);
+    }
+    m_manager.RebuildTableRep();
+    return S_OK;
+}
+
+}  // namespace qor

@@ -1,3 +1,5 @@
+#include "manager/attachments/Attachments.h"
+
 #include "contract/visu/RepPlace.h"
 #include "manager/core/PathManipulators.h"
 #include "manager/diagnostics/CrashInformation.h"
@@ -9,8 +11,7 @@
 #include "qor/scene/QORRep.h"
 #include "qor/scene/QORViewpoint.h"
 
-using qor::ClassOf;
-
+namespace qor {
 namespace {
 
 /// The rep that `visu` has, up to date or not.
@@ -25,121 +26,117 @@ QORRep* PresentRep(QORIVisu& visu) {
 
 template <class... Arguments>
 void TraceUnreference(const char* format, const Arguments&... arguments) {
-    traprint(qor::UnreferenceTrace(), qor::kTraceLevel, format, arguments...);
+    traprint(UnreferenceTrace(), kTraceLevel, format, arguments...);
 }
 
 }  // namespace
 
-QORRef<QORIVisu> l_QORVisManager::FindQORIVisu(QORBaseUnknown* object) {
-    if (!m_currentCell || !object)
+QORRef<QORIVisu> Attachments::FindQORIVisu(Cell* cell, QORBaseUnknown* object) {
+    if (!cell || !object)
         return nullptr;
+    // The model may answer for the cell that asks.
+    const Visit visit(m_manager, cell);
     // Few objects have a visu mode of their own, and asking an empty set still costs a division.
-    if (!m_objectsInOwnVisuMode.empty() && m_objectsInOwnVisuMode.contains(object))
-        if (auto visu = VisuOfOwnMode(*object))
+    if (!m_manager.m_objectsInOwnVisuMode.empty() && m_manager.m_objectsInOwnVisuMode.contains(object))
+        if (auto visu = m_manager.VisuOfOwnMode(*object))
             return visu;
-    for (const _GUID* id : m_currentCell->GetVisuList())
+    for (const _GUID* id : cell->GetVisuList())
         if (auto visu = Query<QORIVisu>(object, *id))
             return visu;
     return nullptr;
 }
 
-QORRep* l_QORVisManager::BuildRep(const QORModelIdentificator& model) {
-    return RepOf(model.GetId());
-}
-
-QORRep* l_QORVisManager::RepOf(QORBaseUnknown* object) {
-    const CellScope scope(*this);
-    const auto visu = FindQORIVisu(object);
+QORRep* Attachments::RepOf(Cell* cell, QORBaseUnknown* object) {
+    const CellScope scope(m_manager);
+    const Visit visit(m_manager, cell);
+    const auto visu = FindQORIVisu(cell, object);
     return visu ? visu->GetRep() : nullptr;
 }
 
-QORRep* l_QORVisManager::GiveRep(const QORModelIdentificator& model) {
-    const auto visu = FindQORIVisu(model.GetId());
+QORRep* Attachments::GiveRep(Cell* cell, QORBaseUnknown* object) {
+    const Visit visit(m_manager, cell);
+    const auto visu = FindQORIVisu(cell, object);
     return visu ? PresentRep(*visu) : nullptr;
 }
 
-qor::RepPlace l_QORVisManager::DropRep(QORIVisu& visu) {
+RepPlace Attachments::DropRep(Cell* cell, QORIVisu& visu) {
     QORRep* rep = visu.GiveRep();
     if (!rep)
         return {};
-    const CellScope scope(*this);
-    qor::RepPlace place(*rep);
+    const CellScope scope(m_manager);
+    const Visit visit(m_manager, cell);
+    RepPlace place(*rep);
     rep->Destroy();
     return place;
 }
 
-QORRep* l_QORVisManager::BuildRepIn(const qor::RepPlace& place, QORIVisu& visu) {
-    const CellScope scope(*this);
+QORRep* Attachments::BuildRepIn(Cell* cell, const RepPlace& place, QORIVisu& visu) {
+    const CellScope scope(m_manager);
+    const Visit visit(m_manager, cell);
     QORRep* rep = visu.GetRep();
     if (rep)
         place.Fill(*rep);
     return rep;
 }
 
-HRESULT l_QORVisManager::UnreferenceRep(QORModelIdentificator& model, int use2D) {
+HRESULT Attachments::UnreferenceRep(Cell* cell, QORModelIdentificator& model, bool use2D) {
     QORBaseUnknown* object = model.GetId();
     if (!object)
         return E_FAIL;
     const bool dead = object->IsNull();
     if (dead)
-        qor::ReportDeadModel(*object, *m_events);
+        ReportDeadModel(*object, *m_manager.m_events);
 
-    auto visu = FindQORIVisu(object);
-    if (!visu && use2D && CurrentCellHas(Cell::ThreeDimensional)) {
+    const Visit visit(m_manager, cell);
+    auto visu = FindQORIVisu(cell, object);
+    if (!visu && use2D && cell && cell->Has(Cell::ThreeDimensional)) {
         TraceUnreference("\n*** Unref \033[31m Rep2D on prend QORI2DGeoVisu \033[0m \n");
         visu = Query<QORI2DGeoVisu>(object);
     }
     if (dead || !visu) {
         TraceUnreference("\n*** Unref KO KO model %s(%x) \n", ClassOf{object}, object);
-        TraceUnreference("      pas interface de visu trouvee ; cell= %x\n", m_currentCell);
+        TraceUnreference("      pas interface de visu trouvee ; cell= %x\n", cell);
         return E_FAIL;
     }
 
     if (const QORRep* rep = PresentRep(*visu)) {
         TraceUnreference("\n*** Unref de la rep %x \n", rep);
-        m_pathManipulators->RemoveThrough(*rep, /*setAside=*/false);
+        m_manager.m_pathManipulators->RemoveThrough(*rep, /*setAside=*/false);
     }
     TraceUnreference("\n*** Unref de model %s(%x) \n", ClassOf{object}, object);
-    TraceUnreference("       interface de visu trouvee ; cell= %x\n", m_currentCell);
+    TraceUnreference("       interface de visu trouvee ; cell= %x\n", cell);
     visu->UnreferenceRep();
     return S_OK;
 }
 
-HRESULT l_QORVisManager::DestroyRep(QORRep& rep, QORPathElement* treeRoot, QORViewpoint* viewpoint,
-                                    const list<_GUID>& visuList) {
-    Cell* cell = m_table->Search(treeRoot, viewpoint, &visuList);
+HRESULT Attachments::DestroyRep(QORRep& rep, Cell* cell) {
     if (!cell)
         return E_FAIL;
-    const CellScope scope(*this, cell);
+    const CellScope scope(m_manager, cell);
     rep.Destroy();
     return S_OK;
 }
 
-void l_QORVisManager::AddRep(QORRep* rep) {
-    if (CurrentCellHas(Cell::Furtive))
-        m_currentCell->GetViewpoint()->AddFurtiveRep(rep);
-    else if (m_currentCell)
-        m_currentCell->GetViewpoint()->AddRep(rep);
+void Attachments::AddRep(const Cell* cell, QORRep* rep) {
+    if (cell && cell->Has(Cell::Furtive))
+        cell->GetViewpoint()->AddFurtiveRep(rep);
+    else if (cell)
+        cell->GetViewpoint()->AddRep(rep);
 }
 
-void l_QORVisManager::RemoveRep(QORRep* rep) {
-    if (m_currentCell)
-        m_currentCell->GetViewpoint()->RemoveRep(rep);
+void Attachments::RemoveRep(const Cell* cell, QORRep* rep) {
+    if (cell)
+        cell->GetViewpoint()->RemoveRep(rep);
 }
 
-void l_QORVisManager::AddChild(QORRep* father, QORRep* child) {
-    if (m_currentCell && father && child && father->GetRefNbr() > 0 && child->GetRefNbr() > 0)
+void Attachments::AddChild(const Cell* cell, QORRep* father, QORRep* child) {
+    if (cell && father && child && father->GetRefNbr() > 0 && child->GetRefNbr() > 0)
         father->AddChild(child);
 }
 
-void l_QORVisManager::RemoveChild(QORRep* father, QORRep* child) {
-    if (m_currentCell && father)
+void Attachments::RemoveChild(const Cell* cell, QORRep* father, QORRep* child) {
+    if (cell && father)
         father->RemoveChild(child);
 }
 
-void l_QORVisManager::UpdateRef(int delta, QORRep* rep) {
-    for (; rep && delta > 0; --delta)
-        rep->AddRefNbr();
-    for (; rep && delta < 0; ++delta)
-        rep->SubRefNbr();
-}
+}  // namespace qor
