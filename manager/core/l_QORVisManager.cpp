@@ -20,7 +20,6 @@
 #include "qor/scene/QORRep.h"
 #include "qor/scene/QORSceneSettings.h"
 #include "qor/system/QOREnvironment.h"
-#include "qor/viewers/QORSelector.h"
 
 QOR_IMPLEMENT_CLASS(l_QORVisManager, QORVizBaseAbstractManager)
 
