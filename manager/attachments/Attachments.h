@@ -11,14 +11,16 @@ namespace qor {
 class EventRecord;
 class RepPlace;
 
-/// What a new cell keeps of its attachment, and whether it listens to its root's dispatcher.
+/// What a new cell keeps of its attachment, and whether it listens to its root's dispatcher. The words are the
+/// callers' as they stand: the cell keeps the lowest bit of a flag, and the attachment reads a non-zero one as set.
 struct AttachOptions {
-    int furtive = 0;
-    int localMatrix = 0;
-    int localGraphicAttributes = 0;
+    int furtive = 0;                 ///< Drawn over the scene, without a full redraw.
+    int localMatrix = 0;             ///< Placed as the fathers of its root place that root.
+    int localGraphicAttributes = 0;  ///< Kept as a flag of the cell.
+    /// Subscribes to the root's dispatcher; a cell that duplicates another viewpoint's shares its reps and does not.
     int connect = 1;
-    int crossHighlight = 0;
-    int embedded = 0;
+    int crossHighlight = 0;  ///< A `QORCrossHighlight`.
+    int embedded = 0;        ///< Shown inside the reps of other cells.
 };
 
 /// Attachments: the cells of the manager's table from their opening to their destruction, their subscriptions to the
@@ -32,8 +34,6 @@ public:
     using Cell = QORCellTableVisManager;
 
     explicit Attachments(l_QORVisManager& manager) : m_manager(manager) {}
-    Attachments(const Attachments&) = delete;
-    Attachments& operator=(const Attachments&) = delete;
 
     // Opening and populating cells. A new cell is current while it is attached; the former cell is current afterwards.
 
