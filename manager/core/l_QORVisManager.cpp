@@ -1,5 +1,6 @@
 #include "qor/manager/l_QORVisManager.h"
 
+#include "manager/attachments/Attachments.h"
 #include "manager/decoding/PickDecoder.h"
 #include "manager/diagnostics/CrashInformation.h"
 #include "manager/diagnostics/DiagnosticView.h"
@@ -17,7 +18,6 @@
 #include "qor/scene/QORRep.h"
 #include "qor/scene/QORSceneSettings.h"
 #include "qor/system/QOREnvironment.h"
-#include "qor/viewers/QORSelector.h"
 
 QOR_IMPLEMENT_CLASS(l_QORVisManager, QORVizBaseAbstractManager)
 
@@ -41,7 +41,8 @@ void OpenDiagnostics() {
 }  // namespace
 
 l_QORVisManager::l_QORVisManager()
-    : m_decoder(std::make_unique<qor::PickDecoder>(*this)),
+    : m_attachments(std::make_unique<qor::Attachments>(*this)),
+      m_decoder(std::make_unique<qor::PickDecoder>(*this)),
       m_table(std::make_unique<QORVisManagerTable>()),
       m_currentState(QORVisBaseEnv::HasRZLNoShow() ? QORCellShownOnly : QORCellComplete),
       m_commit(std::make_unique<qor::CommitQueue>(*this)),
@@ -56,8 +57,7 @@ l_QORVisManager::l_QORVisManager()
 
 l_QORVisManager::~l_QORVisManager() {
     m_tableView->MoveTo(nullptr, 0.f, 0.f);
-    for (const list<Cell> cells = m_table->GetCells(); const QORWeakCell& cell : Watch(&cells))
-        DetachFrom(cell.Get(), 0);
+    m_attachments->DetachAll();
 
     qor::EventRecord::UnregisterProducer();
     qor::CloseCrashInformation();
@@ -96,55 +96,4 @@ void l_QORVisManager::SetState(const Cell* cell) {
 
 void l_QORVisManager::SetPSOFaceZ(int on) {
     m_decoder->SetPreselectionFaceZ(on != 0);
-}
-
-int l_QORVisManager::IsConnectedTo(QORPathElement* treeRoot, QORViewpoint* viewpoint) const {
-    return m_table->GetVisuConnected(treeRoot, viewpoint);
-}
-
-QORShowMode l_QORVisManager::GiveShowMode(QORViewpoint* viewpoint) const {
-    return m_table->GetShowMode(viewpoint) == 1 ? QORShow : QORNoShow;
-}
-
-HRESULT l_QORVisManager::SetShowMode(QORViewpoint* viewpoint, const QORShowMode& mode) {
-    const HRESULT result = m_table->SetShowMode(viewpoint, mode == QORShow);
-    RebuildTableRep();
-    return result;
-}
-
-QORLayerFilter* l_QORVisManager::GiveLayerFilter(QORViewpoint* viewpoint) const {
-    return m_table->GetLayerFilter(viewpoint);
-}
-
-HRESULT l_QORVisManager::SetLayerFilter(QORViewpoint* viewpoint, QORLayerFilter* filter) {
-    const HRESULT result = m_table->SetLayerFilter(viewpoint, filter);
-    RebuildTableRep();
-    return result;
-}
-
-QORRep* l_QORVisManager::GetGraphicModel(QORPathElement* treeRoot, QORViewpoint* viewpoint,
-                                         const list<_GUID>* visuList) const {
-    return m_table->GetGraphicModel(treeRoot, viewpoint, visuList);
-}
-
-HRESULT l_QORVisManager::SetSelector(QORSelector* selector, QORPathElement* treeRoot, QORViewpoint* viewpoint,
-                                     const list<_GUID>& visuList) {
-    Cell* cell = m_table->Search(treeRoot, viewpoint, &visuList);
-    if (!cell)
-        return E_FAIL;
-    QORCommand* father = FatherCommandOf(*cell);
-    QORSelector* former = cell->GetSelector();
-    cell->SetSelector(selector);
-    if (former && former != selector)
-        former->Destroy();
-
-    if (selector) {
-        if (former)
-            selector->SetFather(father);
-        selector->AssociateToRep(cell->GetBagRep());
-    } else if (QORRep* bag = cell->GetBagRep()) {
-        bag->SetManipulator(nullptr);
-    }
-    RebuildTableRep();
-    return S_OK;
 }

@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 
 #include "qor/contract/QORIModelEvents.h"
 #include "qor/contract/QORModifications.h"
@@ -134,6 +135,41 @@ TEST_F(Attach, DuplicateSharesTheRepsAndDoesNotListen) {
     EXPECT_EQ(bolt.builds, 2);
     EXPECT_EQ(copy.drawRequests, 0);
     EXPECT_EQ(copy.PathAt(kBoltPlace), "arm/bolt");
+}
+
+/// The viewpoint of the current cell, or null without one.
+const QORViewpoint* CurrentViewpoint() {
+    const QORCellTableVisManager* cell = l_QORVisManager::GetLetterVisManager()->GetCurrentCell();
+    return cell ? cell->GetViewpoint() : nullptr;
+}
+
+TEST_F(Attach, AModelBuildsForTheCellBeingAttachedAndFindsTheFormerCellCurrentAfter) {
+    view.Attach(root);
+    ASSERT_EQ(view.PathAt(kNutPlace), "root/nut");  // The pick leaves the root's cell current.
+    const QORCellTableVisManager* before = Letter().GetCurrentCell();
+    ASSERT_NE(before, nullptr);
+
+    View other;
+    QOR2DViewpoint plan;
+    std::vector<const QORViewpoint*> builtFor;
+    ModelNode& probe = model.Make("probe");
+    const auto noteTheCurrentCell = [&] {
+        builtFor.push_back(CurrentViewpoint());
+        return nullptr;
+    };
+    probe.shape3D = noteTheCurrentCell;
+    probe.shape2D = noteTheCurrentCell;
+    const auto probePath = PathOf({&probe});
+    ASSERT_EQ(other.Attach(probe), S_OK);
+    ASSERT_EQ(Manager().AttachTo(probePath.Get(), &plan, Visu2D(), nullptr, 0, /*localMatrix=*/1), S_OK);
+    EXPECT_THAT(builtFor, testing::ElementsAre(other.Camera(), &plan));
+    EXPECT_EQ(Letter().GetCurrentCell(), before);
+
+    // The rep dies while the cell of its path is current, and the models below forget it on that cell's behalf.
+    EXPECT_EQ(Manager().DestroyRep(*probe.Rep(), probePath.Get(), other.Camera(), Visu3D()), S_OK);
+    EXPECT_EQ(probe.Rep(), nullptr);
+    EXPECT_EQ(Letter().GetCurrentCell(), before);
+    Manager().DetachFrom(&plan);
 }
 
 TEST_F(Attach, ViewpointWithoutViewerFollowsTheModelAndDetachesAsItDies) {

@@ -32,6 +32,7 @@ class QORSOVisuEvents;
 class QORVisManagerTable;
 
 namespace qor {
+class Attachments;
 class CommitQueue;
 class DiagnosticView;
 class EventRecord;
@@ -242,8 +243,10 @@ private:
     /// Safe to walk while cells are detached. A null list gives none.
     static std::vector<QORWeakCell> Watch(const list<Cell>* cells);
 
-    // l_QORVisManager_Reps.cpp
+    // attachments/. `qor::Attachments` does the work of these, of the operations on attachments and of those on the
+    // current cell's reps. The manager's other parts ask here for the reps of the current cell.
 
+    friend class qor::Attachments;
     /// The interface through which the current cell shows `object`; empty when there is none.
     QORRef<QORIVisu> FindQORIVisu(QORBaseUnknown* object);
     /// Only the first builds.
@@ -253,24 +256,11 @@ private:
     qor::RepPlace DropRep(QORIVisu& visu);
     /// Hangs the rep that `visu` builds in `place`.
     QORRep* BuildRepIn(const qor::RepPlace& place, QORIVisu& visu);
-
-    // l_QORVisManager_Attach.cpp
-
-    void OpenCell(Cell& cell, bool connect);
-    void ApplyLocalMatrix();
-    HRESULT PopulateCurrentCell(QORCommand* fatherCommand, qor::EventRecord& record);
     /// Of its selector, if it has one.
     static QORCommand* FatherCommandOf(const Cell& cell);
     HRESULT ConnectToModelDispatcher(QORBaseUnknown* root, Cell* cell);
-    HRESULT DisconnectFromModelDispatcher(Cell* cell);
-
-    // l_QORVisManager_Detach.cpp
-
     HRESULT DetachFrom(Cell* cell, int draw);
-    void DetachSelectionSets(Cell& cell, QORChangeRecord& record);
-    void DestroyCell(Cell& cell);
-    HRESULT SetConnected(const list<Cell>& cells, bool connected);
-    HRESULT SetVisuConnected(const list<Cell>& cells, bool connected, bool dropPendingRedraws = false);
+    std::unique_ptr<qor::Attachments> m_attachments;
 
     // queue/. `qor::CommitQueue` does the work of the commit and of the handlers of the notifications.
 
