@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "qor/QORExport.h"
@@ -14,35 +12,24 @@
 #include "qor/system/QORRef.h"
 
 class QOR2DViewpoint;
-class QORChangeRecord;
 class QORCommand;
-class QORFifoViewpoints;
-class QORFifoVisuEvents;
 class QORGlobalXSO;
-class QORIGraphicProperties;
 class QORIVisu;
 class QORModelNotification;
-class QORModifyVisuMode;
 class QORPickPath;
 class QORRepPath;
 class QORSetOfObject;
-class QORShowNotif;
 class QORSO;
-class QORSOVisuEvents;
 class QORVisManagerTable;
 
 namespace qor {
 class Attachments;
 class CommitQueue;
 class DiagnosticView;
-class EventRecord;
 class FurtiveDrawing;
 class Highlighting;
-class PathManipulators;
 class PickDecoder;
-class RelativeMoves;
 class RepPlace;
-class WaitingManipulators;
 }  // namespace qor
 
 /// The implementation behind `QORVisManager`, which documents the operations that the two share.
@@ -260,7 +247,6 @@ private:
     static QORCommand* FatherCommandOf(const Cell& cell);
     HRESULT ConnectToModelDispatcher(QORBaseUnknown* root, Cell* cell);
     HRESULT DetachFrom(Cell* cell, int draw);
-    std::unique_ptr<qor::Attachments> m_attachments;
 
     // queue/. `qor::CommitQueue` does the work of the commit and of the handlers of the notifications.
 
@@ -278,7 +264,6 @@ private:
 
     friend class qor::PickDecoder;
     HRESULT DecodeGraphic(const QORPickPath& pick, QORPathElement& path);
-    std::unique_ptr<qor::PickDecoder> m_decoder;
 
     // highlight/. `qor::Highlighting` does the work of these and of the operations on highlight and preselection.
 
@@ -302,14 +287,13 @@ private:
 
     void RebuildTableRep();
 
+    std::unique_ptr<qor::Attachments> m_attachments;
+    std::unique_ptr<qor::PickDecoder> m_decoder;
     std::unique_ptr<QORVisManagerTable> m_table;
     Cell* m_currentCell = nullptr;
     QORVisManagerCellState m_currentState;
-
     std::unique_ptr<qor::CommitQueue> m_commit;
-
     std::unique_ptr<qor::FurtiveDrawing> m_furtive;
-
     std::unique_ptr<qor::Highlighting> m_highlighting;
     std::unique_ptr<qor::DiagnosticView> m_tableView;
 };
