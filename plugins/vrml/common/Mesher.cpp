@@ -84,20 +84,25 @@ bool RunsDown(Corners points) {
 /// its polygon and its neighbours, which a triangle of a face that is not flat, or at a wide crease, may turn against:
 /// it would be dark from either side, and come back turned once written. So it turns the way that its normals face.
 /// A corner whose normal came out as nothing, since the area of its triangles vanished in floats or they face both
-/// ways, takes theirs, or else that of the first, which a reader would not pass over. Where the normals cannot tell, as
-/// for a triangle without area, its corners run up from the least, whatever order the builder gave them. `triangles`
-/// holds offsets into the arrays; answers whether anything changed.
+/// ways, takes theirs, or else that of the first that has an area, which a reader would not pass over. Where the
+/// normals cannot tell, as for a triangle without area, its corners run up from the least, whatever order the builder
+/// gave them. `triangles` holds offsets into the arrays; answers whether anything changed.
 bool TurnToNormals(std::span<const float> vertices, std::span<float> normals, std::span<int> triangles) {
     const auto at = [](std::span<const float> triples, int offset) { return QORMathVectorf(&triples[offset]); };
     const auto isUsable = [&](int offset) { return at(normals, offset).IsFinite() && !at(normals, offset).IsZero(); };
-    // The sum of the areas about a corner, and the area of its first triangle.
+    // The sum of the areas about a corner, and the area of its first triangle that has one.
     std::map<int, std::pair<QORMathVector, QORMathVector>> missing;
     for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
         const std::span corners = triangles.subspan(first, 3);
         const QORMathVector area = AreaOf(at(vertices, corners[0]), at(vertices, corners[1]), at(vertices, corners[2]));
         for (const int corner : corners) {
-            if (!isUsable(corner))
-                missing.try_emplace(corner, QORMathVector::Zero(), area).first->second.first += area;
+            if (isUsable(corner))
+                continue;
+            auto& [sum, firstArea] =
+                missing.try_emplace(corner, QORMathVector::Zero(), QORMathVector::Zero()).first->second;
+            sum += area;
+            if (firstArea.IsZero())
+                firstArea = area;
         }
     }
     for (const auto& [corner, areas] : missing) {
