@@ -37,20 +37,6 @@ ColorKey KeyOf(QORRgba color) {
     return std::bit_cast<ColorKey>(color);
 }
 
-bool PaintsVertices(const IndexedSet& set, const std::vector<Run>& faces) {
-    std::set<ColorKey> colors;
-    for (const Run& face : faces) {
-        const QORRgba first = set.ColorAt(face, 0);
-        for (int corner = 1; corner < face.size; ++corner) {
-            if (set.ColorAt(face, corner) != first)
-                return true;
-        }
-        if (colors.insert(KeyOf(first)).second && colors.size() > kMostFaceColors)
-            return true;
-    }
-    return false;
-}
-
 /// Twice the area of a triangle, about the axis around which its corners turn, worked out in doubles.
 QORMathVector AreaOf(const QORMathVectorf& a, const QORMathVectorf& b, const QORMathVectorf& c) {
     const QORMathVector first(a);
@@ -204,6 +190,32 @@ QORMathVectorf Mesher::PointAt(const IndexedSet& set, const Run& run, int corner
 
 // Faces
 
+bool Mesher::IsRepeated(const IndexedSet& set, const Run& face, int corner) const {
+    return PointAt(set, face, corner) == PointAt(set, face, (corner + 1) % face.size);
+}
+
+QORRgba Mesher::ColorOf(const IndexedSet& set, const Run& face) const {
+    int corner = 0;
+    while (corner + 1 < face.size && IsRepeated(set, face, corner))
+        ++corner;
+    return set.ColorAt(face, corner);
+}
+
+/// Judged by the corners that are kept: one that is passed over may not paint the face in a colour of its own.
+bool Mesher::PaintsVertices(const IndexedSet& set, const std::vector<Run>& faces) const {
+    std::set<ColorKey> colors;
+    for (const Run& face : faces) {
+        const QORRgba first = ColorOf(set, face);
+        for (int corner = 0; corner < face.size; ++corner) {
+            if (!IsRepeated(set, face, corner) && set.ColorAt(face, corner) != first)
+                return true;
+        }
+        if (colors.insert(KeyOf(first)).second && colors.size() > kMostFaceColors)
+            return true;
+    }
+    return false;
+}
+
 Geometry Mesher::MakeFaces(const IndexedSet& set) {
     if (set.points.empty())
         return {};
@@ -212,7 +224,7 @@ Geometry Mesher::MakeFaces(const IndexedSet& set) {
     std::erase_if(faces, [](const Run& face) { return face.size < 3; });
     const bool paints = set.HasColors() && PaintsVertices(set, faces);
     if (set.HasColors() && !paints)
-        std::ranges::stable_sort(faces, {}, [&](const Run& face) { return KeyOf(set.ColorAt(face, 0)); });
+        std::ranges::stable_sort(faces, {}, [&](const Run& face) { return KeyOf(ColorOf(set, face)); });
 
     m_builder.StartFacetList(QORVisMapping::CounterClockwise);
     m_builder.SetCreaseAngle(std::max(kLeastCreaseAngle, set.creaseAngle));
@@ -224,7 +236,7 @@ Geometry Mesher::MakeFaces(const IndexedSet& set) {
         GatherCorners(set, face);
         if (m_vertices.size() < 3)
             continue;
-        AddPolygon(paints ? QORRgba() : set.ColorAt(face, 0));
+        AddPolygon(paints ? QORRgba() : ColorOf(set, face));
         if (paints)
             NoteCornerColors(set, face, firstFacet);
     }
@@ -254,7 +266,7 @@ void Mesher::GatherCorners(const IndexedSet& set, const Run& face) {
     m_normals.clear();
     for (int corner = 0; corner < face.size; ++corner) {
         // Exporters close an outline with its first point, and fill up a quadrilateral with a repeated one.
-        if (PointAt(set, face, corner) == PointAt(set, face, (corner + 1) % face.size))
+        if (IsRepeated(set, face, corner))
             continue;
         const int point = PointIndex(set, face, corner);
         int& vertex = m_pointNumbers[point];
@@ -313,7 +325,7 @@ void Mesher::AddPolygon(QORRgba color) {
 void Mesher::NoteCornerColors(const IndexedSet& set, const Run& face, int firstFacet) {
     for (int corner = 0; corner < face.size; ++corner) {
         const int point = m_pointNumbers[PointIndex(set, face, corner)];
-        if (point == kNone)
+        if (point == kNone || IsRepeated(set, face, corner))
             continue;
         m_colorOfPoint.resize(std::max<std::size_t>(m_colorOfPoint.size(), point + 1));
         m_colorOfPoint[point] = set.ColorAt(face, corner);
