@@ -202,11 +202,15 @@ private:
     bool Read(std::string_view bytes) override { return Show(ReadScene(bytes).get()); }
 };
 
-/// Whether the round trip keeps all that a scene shows, and the export of an export is the export. Not yet: a face
-/// whose normals all but agree, though its triangles do not all face the same way, is read with the normals of its
-/// corners; once its triangles are written facing their normals it reads back flat, with a single normal of its own,
-/// and is written again with that one. These targets find such inputs within a minute, so until then the round trip is
-/// only made, and not compared.
+/// Whether the round trip keeps all that a scene shows, and the export of an export is the export. Not yet:
+/// - the mesh builder takes a run of facets for a flat face by its first facet, whose own normal must agree with the
+///   normals of its corners; a face whose triangles were given against their normals is read as a face of many
+///   normals, and reads back flat once its triangles are written facing them;
+/// - the second version's writer describes a placement that turns and scales by numbers that move in their last
+///   places each time that it is read and written again, which at a vast scale moves what it holds;
+/// - a face with points near the end of the range of a float, or a small shape placed far beyond its size from the
+///   origin, may read back otherwise.
+/// These targets find such inputs within minutes, so until then the round trip is only made, and not compared.
 constexpr bool kWritersAreFaithful = false;
 
 /// A scene that is read, written and read again shows the same, and is then written the same.

@@ -233,6 +233,13 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
         // Coordinates at the end of a float's precision, whose normals come out with tiny terms
         kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 2147483647 0 0, 2 0 0, 1 1 1e-45," +
             " 65536 2 0, 0 2 0 ] } coordIndex [ 0 1 2 3 4 -1 0 1 3 4 ] creaseAngle 65536 ccw FALSE } }",
+        // A corner whose first triangle has no area, and whose others face both ways
+        kHeader1 + "Coordinate3 { point [ -3 0 0, 2 0 0, 1 0 0, 2 -2147483648 1e-20, 0 2 0 ] }" +
+            "ShapeHints { creaseAngle 1e19 vertexOrdering CLOCKWISE }" +
+            "IndexedFaceSet { coordIndex [ 1 2 3 4 -1 0 1 1 4 1 1 2 0 0 0 2 0 ] }",
+        // Colours of the vertices that differ only at a point that is repeated, and so passed over
+        kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 65536 0 0, 2 0 0, 65537 2 0 ] }" +
+            " coordIndex [ 0 0 1 2 ] color Color { color [ 0 0 0, 0 1 0 ] } colorIndex [ 0 1 1 1 ] } }",
     };
     for (const std::string& text : scenes) {
         const std::string written = Write(Read(text));

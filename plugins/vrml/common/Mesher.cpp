@@ -37,20 +37,6 @@ ColorKey KeyOf(QORRgba color) {
     return std::bit_cast<ColorKey>(color);
 }
 
-bool PaintsVertices(const IndexedSet& set, const std::vector<Run>& faces) {
-    std::set<ColorKey> colors;
-    for (const Run& face : faces) {
-        const QORRgba first = set.ColorAt(face, 0);
-        for (int corner = 1; corner < face.size; ++corner) {
-            if (set.ColorAt(face, corner) != first)
-                return true;
-        }
-        if (colors.insert(KeyOf(first)).second && colors.size() > kMostFaceColors)
-            return true;
-    }
-    return false;
-}
-
 /// Twice the area of a triangle, about the axis around which its corners turn, worked out in doubles.
 QORMathVector AreaOf(const QORMathVectorf& a, const QORMathVectorf& b, const QORMathVectorf& c) {
     const QORMathVector first(a);
@@ -84,20 +70,25 @@ bool RunsDown(Corners points) {
 /// its polygon and its neighbours, which a triangle of a face that is not flat, or at a wide crease, may turn against:
 /// it would be dark from either side, and come back turned once written. So it turns the way that its normals face.
 /// A corner whose normal came out as nothing, since the area of its triangles vanished in floats or they face both
-/// ways, takes theirs, or else that of the first, which a reader would not pass over. Where the normals cannot tell, as
-/// for a triangle without area, its corners run up from the least, whatever order the builder gave them. `triangles`
-/// holds offsets into the arrays; answers whether anything changed.
+/// ways, takes theirs, or else that of the first that has an area, which a reader would not pass over. Where the
+/// normals cannot tell, as for a triangle without area, its corners run up from the least, whatever order the builder
+/// gave them. `triangles` holds offsets into the arrays; answers whether anything changed.
 bool TurnToNormals(std::span<const float> vertices, std::span<float> normals, std::span<int> triangles) {
     const auto at = [](std::span<const float> triples, int offset) { return QORMathVectorf(&triples[offset]); };
     const auto isUsable = [&](int offset) { return at(normals, offset).IsFinite() && !at(normals, offset).IsZero(); };
-    // The sum of the areas about a corner, and the area of its first triangle.
+    // The sum of the areas about a corner, and the area of its first triangle that has one.
     std::map<int, std::pair<QORMathVector, QORMathVector>> missing;
     for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
         const std::span corners = triangles.subspan(first, 3);
         const QORMathVector area = AreaOf(at(vertices, corners[0]), at(vertices, corners[1]), at(vertices, corners[2]));
         for (const int corner : corners) {
-            if (!isUsable(corner))
-                missing.try_emplace(corner, QORMathVector::Zero(), area).first->second.first += area;
+            if (isUsable(corner))
+                continue;
+            auto& [sum, firstArea] =
+                missing.try_emplace(corner, QORMathVector::Zero(), QORMathVector::Zero()).first->second;
+            sum += area;
+            if (firstArea.IsZero())
+                firstArea = area;
         }
     }
     for (const auto& [corner, areas] : missing) {
@@ -199,6 +190,32 @@ QORMathVectorf Mesher::PointAt(const IndexedSet& set, const Run& run, int corner
 
 // Faces
 
+bool Mesher::IsRepeated(const IndexedSet& set, const Run& face, int corner) const {
+    return PointAt(set, face, corner) == PointAt(set, face, (corner + 1) % face.size);
+}
+
+QORRgba Mesher::ColorOf(const IndexedSet& set, const Run& face) const {
+    int corner = 0;
+    while (corner + 1 < face.size && IsRepeated(set, face, corner))
+        ++corner;
+    return set.ColorAt(face, corner);
+}
+
+/// Judged by the corners that are kept: one that is passed over may not paint the face in a colour of its own.
+bool Mesher::PaintsVertices(const IndexedSet& set, const std::vector<Run>& faces) const {
+    std::set<ColorKey> colors;
+    for (const Run& face : faces) {
+        const QORRgba first = ColorOf(set, face);
+        for (int corner = 0; corner < face.size; ++corner) {
+            if (!IsRepeated(set, face, corner) && set.ColorAt(face, corner) != first)
+                return true;
+        }
+        if (colors.insert(KeyOf(first)).second && colors.size() > kMostFaceColors)
+            return true;
+    }
+    return false;
+}
+
 Geometry Mesher::MakeFaces(const IndexedSet& set) {
     if (set.points.empty())
         return {};
@@ -207,7 +224,7 @@ Geometry Mesher::MakeFaces(const IndexedSet& set) {
     std::erase_if(faces, [](const Run& face) { return face.size < 3; });
     const bool paints = set.HasColors() && PaintsVertices(set, faces);
     if (set.HasColors() && !paints)
-        std::ranges::stable_sort(faces, {}, [&](const Run& face) { return KeyOf(set.ColorAt(face, 0)); });
+        std::ranges::stable_sort(faces, {}, [&](const Run& face) { return KeyOf(ColorOf(set, face)); });
 
     m_builder.StartFacetList(QORVisMapping::CounterClockwise);
     m_builder.SetCreaseAngle(std::max(kLeastCreaseAngle, set.creaseAngle));
@@ -219,7 +236,7 @@ Geometry Mesher::MakeFaces(const IndexedSet& set) {
         GatherCorners(set, face);
         if (m_vertices.size() < 3)
             continue;
-        AddPolygon(paints ? QORRgba() : set.ColorAt(face, 0));
+        AddPolygon(paints ? QORRgba() : ColorOf(set, face));
         if (paints)
             NoteCornerColors(set, face, firstFacet);
     }
@@ -249,7 +266,7 @@ void Mesher::GatherCorners(const IndexedSet& set, const Run& face) {
     m_normals.clear();
     for (int corner = 0; corner < face.size; ++corner) {
         // Exporters close an outline with its first point, and fill up a quadrilateral with a repeated one.
-        if (PointAt(set, face, corner) == PointAt(set, face, (corner + 1) % face.size))
+        if (IsRepeated(set, face, corner))
             continue;
         const int point = PointIndex(set, face, corner);
         int& vertex = m_pointNumbers[point];
@@ -308,7 +325,7 @@ void Mesher::AddPolygon(QORRgba color) {
 void Mesher::NoteCornerColors(const IndexedSet& set, const Run& face, int firstFacet) {
     for (int corner = 0; corner < face.size; ++corner) {
         const int point = m_pointNumbers[PointIndex(set, face, corner)];
-        if (point == kNone)
+        if (point == kNone || IsRepeated(set, face, corner))
             continue;
         m_colorOfPoint.resize(std::max<std::size_t>(m_colorOfPoint.size(), point + 1));
         m_colorOfPoint[point] = set.ColorAt(face, corner);

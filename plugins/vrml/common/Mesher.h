@@ -56,6 +56,11 @@ private:
 
     int PointIndex(const IndexedSet& set, const Run& run, int corner) const;
     QORMathVectorf PointAt(const IndexedSet& set, const Run& run, int corner) const;
+    /// Whether the corner stands where the next one does, and so is passed over.
+    bool IsRepeated(const IndexedSet& set, const Run& face, int corner) const;
+    /// That of its first corner that is not passed over.
+    QORRgba ColorOf(const IndexedSet& set, const Run& face) const;
+    bool PaintsVertices(const IndexedSet& set, const std::vector<Run>& faces) const;
     void GatherCorners(const IndexedSet& set, const Run& face);
     bool RunsBackwards(const IndexedSet& set, const Run& face) const;
     void AddPolygon(QORRgba color);
