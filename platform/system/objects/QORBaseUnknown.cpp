@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/system/objects/AnswerTable.h"
 #include "platform/system/objects/ObjectLinks.h"
 #include "qor/system/QORCallbackManager.h"
 #include "qor/system/QORDictionary.h"
@@ -61,14 +62,10 @@ unsigned QORBaseUnknown::Release() {
     return 0;
 }
 
-HRESULT QORBaseUnknown::QueryInterface(const IID& id, void** object) {
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    if (m_owner)
-        return m_owner->QueryInterface(id, object);
+// Most queries are answered from the meta class's table, and most of those with this object or with nothing, so only
+// the search and those two answers are inline in `QueryInterface`.
 
-    const auto answer = QORDictionary::Resolve(*GetMetaObject(), id);
+inline HRESULT QORBaseUnknown::Give(const QORMetaClass::Answer& answer, const IID& id, void** object) {
     if (answer.itself) {
         AddRef();
         *object = this;
@@ -76,8 +73,23 @@ HRESULT QORBaseUnknown::QueryInterface(const IID& id, void** object) {
     }
     if (!answer.binding || m_orphan)
         return E_NOINTERFACE;
+    return GiveThrough(*answer.binding, id, object);
+}
 
-    const QORBinding& binding = *answer.binding;
+HRESULT QORBaseUnknown::QueryInterface(const IID& id, void** object) {
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (m_owner)
+        return m_owner->QueryInterface(id, object);
+
+    const QORMetaClass& meta = *GetMetaObject();
+    if (const QORMetaClass::Answer* known = meta.FindAnswer(id)) [[likely]]
+        return Give(*known, id, object);
+    return Give(QORDictionary::Resolve(meta, id), id, object);
+}
+
+HRESULT QORBaseUnknown::GiveThrough(const QORBinding& binding, const IID& id, void** object) {
     QORBaseUnknown* adapter = ObjectLinks::FindPart(*this, &binding);
     if (adapter) {
         adapter->AddRef();
