@@ -47,18 +47,23 @@ unsigned QORBaseUnknown::AddRef() {
 unsigned QORBaseUnknown::Release() {
     if (--m_count > 0)
         return m_count;
-    if (m_role == Role::Object || m_orphan) {
+    if (m_role != Role::Object && !m_orphan) {
+        if (m_owner)
+            m_owner->Release();
+        return 0;
+    }
+    // Apart, so that the answers above need no frame.
+    [this]() __attribute__((noinline)) {
         // Destructors may take and drop references on the way.
         if (std::exchange(m_deleting, true))
-            return 0;
+            return;
         QORBaseUnknown* const kept = m_role == Role::Adapter ? m_owner : nullptr;
         BeginDestruction();
         delete this;
         if (kept)
             kept->Release();
-    } else if (m_owner) {
-        m_owner->Release();
     }
+    ();
     return 0;
 }
 
@@ -131,11 +136,15 @@ int QORBaseUnknown::IsAKindOf(const char* className) const {
 }
 
 QORBaseUnknown* QORBaseUnknown::GetImpl(int) const {
+    // Extensions ask for their object all the time, so that answer needs no frame.
+    if (m_role == Role::Extension && m_owner)
+        return m_owner;
     if (m_owner)
-        return m_role == Role::Extension ? m_owner : m_owner->GetImpl(0);
-    if (m_orphan || GetMetaObject()->IsExtension())
-        return nullptr;
-    return const_cast<QORBaseUnknown*>(this);
+        return m_owner->GetImpl(0);
+    return [this]() __attribute__((noinline)) {
+        return m_orphan || GetMetaObject()->IsExtension() ? nullptr : const_cast<QORBaseUnknown*>(this);
+    }
+    ();
 }
 
 QORBaseUnknown* QORBaseUnknown::SetImpl(QORBaseUnknown* object) {
