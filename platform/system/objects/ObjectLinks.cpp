@@ -8,17 +8,15 @@ QORBaseUnknown* TIEPointer = nullptr;
 
 namespace qor {
 
-QORBaseUnknown* Parts::Find(const void* key) const {
-    for (std::size_t index = 0; index < m_size; ++index)
-        if ((*this)[index].key == key)
-            return (*this)[index].part;
+QORBaseUnknown* Parts::FindFurther(const void* key) const {
+    for (const Entry& entry : *m_further)
+        if (entry.key == key)
+            return entry.part;
     return nullptr;
 }
 
-void Parts::Append(const Entry& entry) {
-    if (m_size < kUsualCount)
-        m_first[m_size] = entry;
-    else if (m_further)
+void Parts::AppendFurther(const Entry& entry) {
+    if (m_further)
         m_further->push_back(entry);
     else
         m_further = std::make_unique<std::vector<Entry>>(1, entry);

@@ -28,14 +28,29 @@ public:
     const Entry& operator[](std::size_t index) const {
         return index < kUsualCount ? m_first[index] : (*m_further)[index - kUsualCount];
     }
-    QORBaseUnknown* Find(const void* key) const;
-
-    void Append(const Entry& entry);
+    // Every query that an extension answers searches here, and the first of them appends too, so the usual few are
+    // handled inline and only the further ones out of line.
+    QORBaseUnknown* Find(const void* key) const {
+        const std::size_t usual = m_size < kUsualCount ? m_size : kUsualCount;
+        for (std::size_t index = 0; index < usual; ++index)
+            if (m_first[index].key == key)
+                return m_first[index].part;
+        return m_size > kUsualCount ? FindFurther(key) : nullptr;
+    }
+    void Append(const Entry& entry) {
+        if (m_size < kUsualCount)
+            m_first[m_size++] = entry;
+        else
+            AppendFurther(entry);
+    }
     QORBaseUnknown* TakeLast();
 
 private:
     /// A model object usually gets three extensions with an adapter each.
     static constexpr std::size_t kUsualCount = 6;
+
+    QORBaseUnknown* FindFurther(const void* key) const;
+    void AppendFurther(const Entry& entry);
 
     std::size_t m_size = 0;
     std::array<Entry, kUsualCount> m_first;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/system/objects/AnswerTable.h"
 #include "platform/system/objects/ObjectLinks.h"
 #include "qor/system/QORCallbackManager.h"
 #include "qor/system/QORDictionary.h"
@@ -46,19 +47,38 @@ unsigned QORBaseUnknown::AddRef() {
 unsigned QORBaseUnknown::Release() {
     if (--m_count > 0)
         return m_count;
-    if (m_role == Role::Object || m_orphan) {
+    if (m_role != Role::Object && !m_orphan) {
+        if (m_owner)
+            m_owner->Release();
+        return 0;
+    }
+    // Apart, so that the answers above need no frame.
+    [this]() __attribute__((noinline)) {
         // Destructors may take and drop references on the way.
         if (std::exchange(m_deleting, true))
-            return 0;
+            return;
         QORBaseUnknown* const kept = m_role == Role::Adapter ? m_owner : nullptr;
         BeginDestruction();
         delete this;
         if (kept)
             kept->Release();
-    } else if (m_owner) {
-        m_owner->Release();
     }
+    ();
     return 0;
+}
+
+// Most queries are answered from the meta class's table, and most of those with this object or with nothing, so only
+// the search and those two answers are inline in `QueryInterface`.
+
+inline HRESULT QORBaseUnknown::Give(const QORMetaClass::Answer& answer, const IID& id, void** object) {
+    if (answer.itself) {
+        AddRef();
+        *object = this;
+        return S_OK;
+    }
+    if (!answer.binding || m_orphan)
+        return E_NOINTERFACE;
+    return GiveThrough(*answer.binding, id, object);
 }
 
 HRESULT QORBaseUnknown::QueryInterface(const IID& id, void** object) {
@@ -68,16 +88,13 @@ HRESULT QORBaseUnknown::QueryInterface(const IID& id, void** object) {
     if (m_owner)
         return m_owner->QueryInterface(id, object);
 
-    const auto answer = QORDictionary::Resolve(*GetMetaObject(), id);
-    if (answer.itself) {
-        AddRef();
-        *object = this;
-        return S_OK;
-    }
-    if (!answer.binding || m_orphan)
-        return E_NOINTERFACE;
+    const QORMetaClass& meta = *GetMetaObject();
+    if (const QORMetaClass::Answer* known = meta.FindAnswer(id)) [[likely]]
+        return Give(*known, id, object);
+    return Give(QORDictionary::Resolve(meta, id), id, object);
+}
 
-    const QORBinding& binding = *answer.binding;
+HRESULT QORBaseUnknown::GiveThrough(const QORBinding& binding, const IID& id, void** object) {
     QORBaseUnknown* adapter = ObjectLinks::FindPart(*this, &binding);
     if (adapter) {
         adapter->AddRef();
@@ -119,11 +136,15 @@ int QORBaseUnknown::IsAKindOf(const char* className) const {
 }
 
 QORBaseUnknown* QORBaseUnknown::GetImpl(int) const {
+    // Extensions ask for their object all the time, so that answer needs no frame.
+    if (m_role == Role::Extension && m_owner)
+        return m_owner;
     if (m_owner)
-        return m_role == Role::Extension ? m_owner : m_owner->GetImpl(0);
-    if (m_orphan || GetMetaObject()->IsExtension())
-        return nullptr;
-    return const_cast<QORBaseUnknown*>(this);
+        return m_owner->GetImpl(0);
+    return [this]() __attribute__((noinline)) {
+        return m_orphan || GetMetaObject()->IsExtension() ? nullptr : const_cast<QORBaseUnknown*>(this);
+    }
+    ();
 }
 
 QORBaseUnknown* QORBaseUnknown::SetImpl(QORBaseUnknown* object) {

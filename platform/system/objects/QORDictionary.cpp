@@ -4,13 +4,13 @@
 #include <atomic>
 #include <cstring>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <random>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/system/objects/AnswerTable.h"
 #include "qor/system/QORAdapter.h"
 
 namespace {
@@ -78,46 +78,11 @@ const QORBinding* FindInheritedBinding(const QORMetaClass* meta, const IID& id) 
     return nullptr;
 }
 
-/// A class's answers form an open-addressed table, a power of two in size, by identifier. A free slot holds an answer
-/// that says nothing of the null identifier: were that ever asked for, it would be worked out again each time, and come
-/// out the same.
-template <class Answer>
-bool IsFree(const Answer& slot) {
-    return !slot.binding && !slot.itself && slot.id == IID{};
-}
-
-/// Identifiers of one family share many of their bits, so all of them count.
-std::size_t FirstSlotOf(const IID& id, std::size_t size) {
-    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-    // The high bits of a product are the well mixed ones; these take the slot's number from above any table's size.
-    constexpr int kMixedBits = 40;
-    std::uint64_t first = 0, second = 0;
-    std::memcpy(&first, &id, sizeof first);
-    std::memcpy(&second, id.Data4, sizeof second);
-    return static_cast<std::size_t>(((first ^ second * kGoldenRatio) * kGoldenRatio) >> kMixedBits) & (size - 1);
-}
-
-std::size_t NextSlot(std::size_t slot, std::size_t size) {
-    return (slot + 1) & (size - 1);
-}
-
-template <class Answer>
-const Answer* FindAnswer(const std::vector<Answer>& answers, const IID& id) {
-    if (answers.empty())
-        return nullptr;
-    for (std::size_t slot = FirstSlotOf(id, answers.size());; slot = NextSlot(slot, answers.size())) {
-        if (answers[slot].id == id)
-            return IsFree(answers[slot]) ? nullptr : &answers[slot];
-        if (IsFree(answers[slot]))
-            return nullptr;
-    }
-}
-
 template <class Answer>
 void Place(std::vector<Answer>& answers, const Answer& answer) {
-    std::size_t slot = FirstSlotOf(answer.id, answers.size());
-    while (!IsFree(answers[slot]))
-        slot = NextSlot(slot, answers.size());
+    std::size_t slot = qor::FirstSlotOf(answer.id, answers.size());
+    while (answers[slot].known)
+        slot = qor::NextSlot(slot, answers.size());
     answers[slot] = answer;
 }
 
@@ -125,11 +90,11 @@ void Place(std::vector<Answer>& answers, const Answer& answer) {
 template <class Answer>
 void AddAnswer(std::vector<Answer>& answers, const Answer& answer) {
     constexpr std::size_t kSmallestTable = 16;
-    const auto used = static_cast<std::size_t>(std::ranges::count_if(answers, std::not_fn(IsFree<Answer>)));
+    const auto used = static_cast<std::size_t>(std::ranges::count_if(answers, &Answer::known));
     if (2 * (used + 1) > answers.size()) {
         std::vector<Answer> larger(std::max(kSmallestTable, 2 * answers.size()));
         for (const Answer& earlier : answers)
-            if (!IsFree(earlier))
+            if (earlier.known)
                 Place(larger, earlier);
         answers.swap(larger);
     }
@@ -165,12 +130,13 @@ QORMetaClass* QORDictionary::Retrieve(const char* name, const IID& id, QORClassK
 }
 
 QORMetaClass::Answer QORDictionary::Resolve(const QORMetaClass& meta, const IID& id) {
-    if (const auto* known = FindAnswer(meta.m_answers, id))
+    if (const auto* known = meta.FindAnswer(id))
         return *known;
-    // Apart, so that the search above, which nearly every query ends with, needs no frame of its own.
+    // Apart, so that the search above needs no frame of its own.
     return [&]() __attribute__((noinline)) {
         const std::lock_guard lock(TheRegistry().mutex);
         QORMetaClass::Answer answer{id};
+        answer.known = true;
         answer.itself = id == IID_IUnknown || id == IID_QORBaseUnknown;
         for (const QORMetaClass* kind = &meta; kind && !answer.itself; kind = kind->m_base)
             answer.itself = kind->m_id == id;

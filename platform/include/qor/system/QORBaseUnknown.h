@@ -90,6 +90,10 @@ protected:
 private:
     friend struct qor::ObjectLinks;
 
+    /// This object, nothing, or the part that the answer's binding names, made now if need be.
+    HRESULT Give(const QORMetaClass::Answer& answer, const IID& id, void** object);
+    HRESULT GiveThrough(const QORBinding& binding, const IID& id, void** object);
+
     enum class Role : std::uint8_t {
         Object,
         Extension,  ///< Owned by `m_owner`; its count is that of outside references.

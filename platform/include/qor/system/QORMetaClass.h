@@ -44,15 +44,19 @@ public:
 
 private:
     friend class QORDictionary;
+    friend class QORBaseUnknown;
 
     /// How objects of the class answer one identifier. Neither a binding nor `itself`: they do not.
     struct Answer {
         IID id;
         const QORBinding* binding = nullptr;
         bool itself = false;
+        bool known = false;  ///< False in a free slot of the table.
     };
 
     QORMetaClass() = default;
+    /// The answer already worked out for `id`, or null. Every query starts here, so it is inline where it is used.
+    const Answer* FindAnswer(const IID& id) const;
 
     std::string m_name;
     IID m_id;
