@@ -21,6 +21,8 @@ class QORSOVisuEvents;
 
 namespace qor {
 
+struct ClassOf;
+
 /// The commit: the notifications that the models send to the cells, queued and handed one at a time to the handler of
 /// their class, the viewpoints that wait for a redraw meanwhile, and what the handlers keep from one notification to
 /// the next (relative moves, manipulators waiting for their object, manipulators on paths, transactions, objects in a
@@ -121,6 +123,9 @@ private:
     bool ModifyRep(const QORWeakCell& cell, QORIVisu& visu, const QORNotification& notification);
     static QORBaseUnknown* ObjectShownFor(const QORWeakCell& cell, QORBaseUnknown* object);
     static Redraw RedrawFor(const QORWeakCell& cell);
+    /// The pointer picks again, and the cell's viewpoint is redrawn. `handler` names the handler in the trace.
+    static Answer EndModification(const char* handler, const QORWeakCell& cell, const ClassOf& kind,
+                                  const QORNotification* notification);
     static void PickAgain(const QORWeakCell& cell);
 
     // CommitQueue_Manipulators.cpp

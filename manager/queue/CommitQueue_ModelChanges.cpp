@@ -144,11 +144,7 @@ CommitQueue::Answer CommitQueue::EventModify(const QORWeakCell& cell, QORNotific
         m_manager.BuildRepIn(m_manager.DropRep(*visu), *visu);
     m_manager.m_highlighting->ClearRepsWillDie();
 
-    PickAgain(cell);
-    TraceEvent(Has(cell, Cell::Furtive) ? "***:-) EventModify de %s (%x) ; notif = %x OK,  draw furtif \n"
-                                        : "***:-) EventModify de %s (%x) ; notif = %x OK,  draw normal \n",
-               kind, object.Get(), notification);
-    return RedrawFor(cell);
+    return EndModification("EventModify", cell, kind, notification);
 }
 
 CommitQueue::Answer CommitQueue::EventModifyShowAttribut(const QORWeakCell& cell, QORNotification* notification) {
@@ -168,10 +164,14 @@ CommitQueue::Answer CommitQueue::EventModifyShowAttribut(const QORWeakCell& cell
         m_manager.m_highlighting->ClearRepsWillDie();
     }
 
+    return EndModification("EventModifyShowAttribut", cell, kind, notification);
+}
+
+CommitQueue::Answer CommitQueue::EndModification(const char* handler, const QORWeakCell& cell, const ClassOf& kind,
+                                                 const QORNotification* notification) {
     PickAgain(cell);
-    TraceEvent(Has(cell, Cell::Furtive) ? "***:-) EventModifyShowAttribut de %s (%x) ; notif = %x OK,  draw furtif \n"
-                                        : "***:-) EventModifyShowAttribut de %s (%x) ; notif = %x OK,  draw normal \n",
-               kind, object.Get(), notification);
+    TraceEvent("***:-) %s de %s (%x) ; notif = %x OK,  draw %s \n", handler, kind, kind.object, notification,
+               Has(cell, Cell::Furtive) ? "furtif" : "normal");
     return RedrawFor(cell);
 }
 
