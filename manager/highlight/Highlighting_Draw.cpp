@@ -46,6 +46,32 @@ bool SettleFurtive(QORRepPath& repPath, const Cell& cell) {
     return repPath.GetFurtive() && !(cell.Is3D() && repPath.GetPSOFaceZ());
 }
 
+/// The reps of one drawing or undrawing in a viewpoint, gathered for its viewer when the draw mode asks for it to
+/// draw them at once.
+class ViewerBatch {
+public:
+    ViewerBatch(QORViewpoint& viewpoint, int drawMode)
+        : m_viewer(drawMode ? viewpoint.GetViewer() : nullptr), m_reps(&viewpoint) {}
+
+    void Add(QORRep* rep) {
+        if (m_viewer)
+            m_reps.AddRep(rep, 1);
+    }
+    QORRepPath& Reps() { return m_reps; }
+    void Draw() {
+        if (m_viewer)
+            m_viewer->DrawElement(m_reps);
+    }
+    void Undraw() {
+        if (m_viewer)
+            m_viewer->UndrawElement(m_reps);
+    }
+
+private:
+    QORViewer* m_viewer;
+    QORRepPath m_reps;
+};
+
 }  // namespace
 
 namespace qor {
@@ -56,43 +82,38 @@ void Highlighting::p_Draw(QORViewpoint* viewpoint, const list<QORRep>& reps, con
     if (!viewpoint)
         return;
 
-    QORViewer* viewer = drawMode ? viewpoint->GetViewer() : nullptr;
-    QORRepPath batch(viewpoint);
+    ViewerBatch batch(*viewpoint, drawMode);
     for (QORRep* rep : reps) {
-        if (viewer)
-            batch.AddRep(rep, 1);
+        batch.Add(rep);
         QORRepPath& repPath = RepPathOf(*rep);
         repPath.SetViewpoint(viewpoint);
         TraceRepPath(repPath);
         if (SettleFurtive(repPath, cell)) {
-            batch.SetFurtive(1);
+            batch.Reps().SetFurtive(1);
             viewpoint->AddFurtiveRep(rep);
             continue;
         }
         if (cell.Is3D() && repPath.GetPSOFaceZ() && !repPath.IsMesh()) {
-            batch.SetPSOFaceZ(1);
-            batch.SetFurtive(1);
+            batch.Reps().SetPSOFaceZ(1);
+            batch.Reps().SetFurtive(1);
         }
         viewpoint->AddRepForHighlight(rep);
         TraceHighlights(m_highlightRegistry, *viewpoint, viewpoint);
     }
     viewpoint->EndAddRepsForHighlight();
-    if (viewer)
-        viewer->DrawElement(batch);
+    batch.Draw();
 }
 
 void Highlighting::p_Undraw(QORViewpoint* viewpoint, const list<QORRep>& reps, int drawMode, bool emptying) {
     if (!viewpoint)
         return;
 
-    QORViewer* viewer = drawMode ? viewpoint->GetViewer() : nullptr;
-    QORRepPath batch(viewpoint);
+    ViewerBatch batch(*viewpoint, drawMode);
     for (QORRep* rep : reps) {
-        if (viewer)
-            batch.AddRep(rep, 1);
+        batch.Add(rep);
         // Its rep path may have been generated anew since it was drawn, so only its bag can tell where it lies.
         if (viewpoint->GetFurtiveBag()->HasChild(*rep)) {
-            batch.SetFurtive(1);
+            batch.Reps().SetFurtive(1);
             viewpoint->RemoveFurtiveReps(rep);
             continue;
         }
@@ -105,8 +126,7 @@ void Highlighting::p_Undraw(QORViewpoint* viewpoint, const list<QORRep>& reps, i
     viewpoint->EndRemoveFurtiveReps();
     if (emptying)
         viewpoint->EmptyHighlightBag();
-    if (viewer)
-        viewer->UndrawElement(batch);
+    batch.Undraw();
 }
 
 void Highlighting::ShowRegistry(QORInteractiveContext context, QOR2DViewpoint* viewpoint, float x, float y) {
