@@ -48,64 +48,89 @@ HRESULT l_QORVisManager::SwapToNoshowSpace(QORViewpoint* viewpoint, int keepStat
 
 namespace {
 
-list<QORCellTableVisManager> CellsOf(const QORVisManagerTable& table, QORViewpoint* viewpoint) {
-    const list<QORCellTableVisManager>* cells = table.SearchAll(viewpoint);
-    return cells ? *cells : list<QORCellTableVisManager>();
+using Cell = QORCellTableVisManager;
+
+/// The cells that a call on their connections names: those of a viewpoint, those of a tree (in one viewpoint, or in
+/// every one for null), or those of a tree with one interface list. Connecting or disconnecting the views of all the
+/// cells of a viewpoint, or of a tree in every viewpoint, drops the redraws that wait.
+struct NamedCells {
+    list<Cell> cells;
+    bool dropsPendingRedraws;
+};
+
+NamedCells OfViewpoint(const QORVisManagerTable& table, QORViewpoint* viewpoint) {
+    const list<Cell>* cells = table.SearchAll(viewpoint);
+    return {cells ? *cells : list<Cell>(), true};
+}
+
+NamedCells OfTree(const QORVisManagerTable& table, QORPathElement* treeRoot, QORViewpoint* viewpoint) {
+    return {table.SearchAll(treeRoot, viewpoint, nullptr), !viewpoint};
+}
+
+NamedCells OfTree(const QORVisManagerTable& table, QORPathElement* treeRoot, QORViewpoint* viewpoint,
+                  const list<_GUID>& visuList) {
+    return {table.SearchAll(treeRoot, viewpoint, &visuList), false};
+}
+
+HRESULT SetConnected(qor::Attachments& attachments, const NamedCells& named, bool connected) {
+    return attachments.SetConnected(named.cells, connected);
+}
+
+HRESULT SetVisuConnected(qor::Attachments& attachments, const NamedCells& named, bool connected) {
+    return attachments.SetVisuConnected(named.cells, connected, named.dropsPendingRedraws);
 }
 
 }  // namespace
 
 HRESULT l_QORVisManager::DisconnectFrom(QORViewpoint* viewpoint) {
-    return m_attachments->SetConnected(CellsOf(*m_table, viewpoint), false);
+    return SetConnected(*m_attachments, OfViewpoint(*m_table, viewpoint), false);
 }
 
 HRESULT l_QORVisManager::DisconnectFrom(QORPathElement* treeRoot, QORViewpoint* viewpoint) {
-    return m_attachments->SetConnected(m_table->SearchAll(treeRoot, viewpoint, nullptr), false);
+    return SetConnected(*m_attachments, OfTree(*m_table, treeRoot, viewpoint), false);
 }
 
 HRESULT l_QORVisManager::DisconnectFrom(QORPathElement* treeRoot, QORViewpoint* viewpoint,
                                         const list<_GUID>& visuList) {
-    return m_attachments->SetConnected(m_table->SearchAll(treeRoot, viewpoint, &visuList), false);
+    return SetConnected(*m_attachments, OfTree(*m_table, treeRoot, viewpoint, visuList), false);
 }
 
 HRESULT l_QORVisManager::ReconnectTo(QORViewpoint* viewpoint) {
-    return m_attachments->SetConnected(CellsOf(*m_table, viewpoint), true);
+    return SetConnected(*m_attachments, OfViewpoint(*m_table, viewpoint), true);
 }
 
 HRESULT l_QORVisManager::ReconnectTo(QORPathElement* treeRoot, QORViewpoint* viewpoint) {
-    return m_attachments->SetConnected(m_table->SearchAll(treeRoot, viewpoint, nullptr), true);
+    return SetConnected(*m_attachments, OfTree(*m_table, treeRoot, viewpoint), true);
 }
 
 HRESULT l_QORVisManager::ReconnectTo(QORPathElement* treeRoot, QORViewpoint* viewpoint, const list<_GUID>& visuList) {
-    return m_attachments->SetConnected(m_table->SearchAll(treeRoot, viewpoint, &visuList), true);
+    return SetConnected(*m_attachments, OfTree(*m_table, treeRoot, viewpoint, visuList), true);
 }
 
 HRESULT l_QORVisManager::DisconnectVisuFrom(QORViewpoint* viewpoint) {
-    return m_attachments->SetVisuConnected(CellsOf(*m_table, viewpoint), false, /*dropPendingRedraws=*/true);
+    return SetVisuConnected(*m_attachments, OfViewpoint(*m_table, viewpoint), false);
 }
 
 HRESULT l_QORVisManager::DisconnectVisuFrom(QORPathElement* treeRoot, QORViewpoint* viewpoint) {
-    return m_attachments->SetVisuConnected(m_table->SearchAll(treeRoot, viewpoint, nullptr), false,
-                                           /*dropPendingRedraws=*/!viewpoint);
+    return SetVisuConnected(*m_attachments, OfTree(*m_table, treeRoot, viewpoint), false);
 }
 
 HRESULT l_QORVisManager::DisconnectVisuFrom(QORPathElement* treeRoot, QORViewpoint* viewpoint,
                                             const list<_GUID>& visuList) {
-    return m_attachments->SetVisuConnected(m_table->SearchAll(treeRoot, viewpoint, &visuList), false, false);
+    return SetVisuConnected(*m_attachments, OfTree(*m_table, treeRoot, viewpoint, visuList), false);
 }
 
 HRESULT l_QORVisManager::ReconnectVisuTo(QORViewpoint* viewpoint) {
-    return m_attachments->SetVisuConnected(CellsOf(*m_table, viewpoint), true, /*dropPendingRedraws=*/true);
+    return SetVisuConnected(*m_attachments, OfViewpoint(*m_table, viewpoint), true);
 }
 
 HRESULT l_QORVisManager::ReconnectVisuTo(QORPathElement* treeRoot, QORViewpoint* viewpoint) {
-    return m_attachments->SetVisuConnected(m_table->SearchAll(treeRoot, viewpoint, nullptr), true,
-                                           /*dropPendingRedraws=*/!viewpoint);
+    return SetVisuConnected(*m_attachments, OfTree(*m_table, treeRoot, viewpoint), true);
 }
 
 HRESULT l_QORVisManager::ReconnectVisuTo(QORPathElement* treeRoot, QORViewpoint* viewpoint,
                                          const list<_GUID>& visuList) {
-    return m_attachments->SetVisuConnected(m_table->SearchAll(treeRoot, viewpoint, &visuList), true, false);
+    return SetVisuConnected(*m_attachments, OfTree(*m_table, treeRoot, viewpoint, visuList), true);
 }
 
 int l_QORVisManager::IsConnectedTo(QORPathElement* treeRoot, QORViewpoint* viewpoint) const {
