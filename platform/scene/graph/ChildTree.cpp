@@ -20,7 +20,6 @@ struct ChildTree::Item {
 };
 
 ChildTree::ChildTree(std::span<QORRep* const> children) {
-    static_assert(sizeof(Node) == 32);
     std::vector<Item> items;
     items.reserve(children.size());
     for (QORRep* child : children) {

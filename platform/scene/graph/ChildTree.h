@@ -60,6 +60,8 @@ private:
 
         float unused = 0;
     };
+    static constexpr std::size_t kCacheLineBytes = 64;
+    static_assert(2 * sizeof(Node) == kCacheLineBytes);
 
     /// Node n has the children 2n and 2n + 1, and slot s is node `m_leafCount` + s.
     static constexpr std::size_t kRoot = 1;
