@@ -105,11 +105,10 @@ void ApplyWholeObject(QORIGraphicProperties& properties, QORGraphicAttributeSet&
     ApplyPickMode(properties, set);
 }
 
-/// None for an assembly node that only groups others.
-std::optional<QORShowMode> ShowModeOf(const QORBaseUnknown* object) {
-    if (auto assembly = Query<QORIAsmGraphicProperties>(object))
+/// None for an assembly node that only groups others. The whole object's properties count only without an assembly.
+std::optional<QORShowMode> ShowModeOf(QORIAsmGraphicProperties* assembly, QORIGraphicProperties* properties) {
+    if (assembly)
         return assembly->IsAssociatedToShape() ? std::optional(assembly->GetShowMode()) : std::nullopt;
-    auto properties = Query<QORIGraphicProperties>(object);
     return properties ? std::optional(properties->GetShowMode()) : std::nullopt;
 }
 
@@ -132,10 +131,11 @@ bool QORExtIVisu::ApplyOldInterface(void (*apply)(Interface&, QORRep&)) {
     return true;
 }
 
-/// False when the object answers none of the per-geometry interfaces.
-bool QORExtIVisu::ApplyOldProperties() {
+/// False when the object answers none of the per-geometry interfaces. Its assembly interface, and without one its
+/// whole-object interface, are asked for once by the caller, which needs them again.
+bool QORExtIVisu::ApplyOldProperties(QORIAsmGraphicProperties* assembly, QORIGraphicProperties* properties) {
     const QORBaseUnknown* object = GetImpl();
-    ApplyShowMode(ShowModeOf(object), *GetStoredRep());
+    ApplyShowMode(ShowModeOf(assembly, properties), *GetStoredRep());
     if (Query<QORIVisProperties>(object)) {
         QORVisPropertiesValues layer = qor::ReadGlobalProperty(object, QORVPLayer);
         SetLayerGraphicAttribute(GetStoredRep(), layer);
@@ -146,7 +146,6 @@ bool QORExtIVisu::ApplyOldProperties() {
     applied |= ApplyOldInterface(ApplyEdge);
     applied |= ApplyOldInterface(ApplyMesh);
 
-    auto assembly = Query<QORIAsmGraphicProperties>(object);
     if (QORRep* rep = GetStoredRep(); rep && assembly)
         ApplyAssembly(*assembly, rep->GetGraphicAttributeSet());
     return applied || assembly;
@@ -156,19 +155,30 @@ void QORExtIVisu::SetGraphicAttribut() {
     if (!GetStoredRep())
         return;
     const QORBaseUnknown* object = GetImpl();
+    const bool migrated = IsMigrated();
     bool applied = false;
-    if (!IsMigrated())
-        applied = ApplyOldProperties();
-    else if (auto properties = Query<QORIVisProperties>(object))
-        applied = ApplyVisProperties(*properties);
-    else
+    QORRef<QORIGraphicProperties> properties;
+    if (!migrated) {
+        const auto assembly = Query<QORIAsmGraphicProperties>(object);
+        if (!assembly)
+            properties = Query<QORIGraphicProperties>(object);
+        applied = ApplyOldProperties(assembly.Get(), properties.Get());
+    } else if (auto visProperties = Query<QORIVisProperties>(object)) {
+        applied = ApplyVisProperties(*visProperties);
+    } else {
         return;
+    }
 
     QORRep* rep = GetStoredRep();
     if (!rep)
         return;
     if (rep->IsA3DRep() && Query<QORIGraphicMaterial>(object))
-        SetGraphicMaterial();
-    else if (auto properties = Query<QORIGraphicProperties>(applied ? nullptr : object))
+        return SetGraphicMaterial();
+    if (applied)
+        return;
+    // The older form has asked for the whole object's interface already.
+    if (migrated)
+        properties = Query<QORIGraphicProperties>(object);
+    if (properties)
         ApplyWholeObject(*properties, rep->GetGraphicAttributeSet());
 }

@@ -7,6 +7,8 @@
 #include "qor/scene/QORRepWeakRef.h"
 #include "qor/system/QORList.h"
 
+class QORIAsmGraphicProperties;
+class QORIGraphicProperties;
 class QORModifyAttribut;
 class QORModifyLayer;
 class QORModifyLayerFilter;
@@ -158,7 +160,7 @@ private:
     bool ModifyMaterial(const QORModifyAttribut& notification);
 
     bool ApplyVisProperties(QORIVisProperties& properties);
-    bool ApplyOldProperties();
+    bool ApplyOldProperties(QORIAsmGraphicProperties* assembly, QORIGraphicProperties* properties);
     template <class Interface>
     bool ApplyOldInterface(void (*apply)(Interface&, QORRep&));
 
