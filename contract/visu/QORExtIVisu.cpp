@@ -206,7 +206,10 @@ HRESULT QORExtIVisu::DecodeGraphic(const QORPickPath& pickPath, QORPathElement& 
 }
 
 int QORExtIVisu::IsAppliMigrated() {
-    auto properties = Query<QORIVisProperties>(GetImpl());
+    return DecideMigration(Query<QORIVisProperties>(GetImpl()).Get());
+}
+
+bool QORExtIVisu::DecideMigration(QORIVisProperties* properties) {
     int global = QORVPGlobalType;
     const bool migrated = properties && properties->IsGeomTypeDefined(global) != S_AUTOMATIC;
     m_migration = migrated ? Migration::Done : Migration::NotDone;

@@ -131,13 +131,13 @@ bool QORExtIVisu::ApplyOldInterface(void (*apply)(Interface&, QORRep&)) {
     return true;
 }
 
-/// False when the object answers none of the per-geometry interfaces. Its assembly interface, and without one its
-/// whole-object interface, are asked for once by the caller, which needs them again.
-bool QORExtIVisu::ApplyOldProperties(QORIAsmGraphicProperties* assembly, QORIGraphicProperties* properties) {
-    const QORBaseUnknown* object = GetImpl();
+/// False when the object answers none of the per-geometry interfaces. The caller asks once for what more than one step
+/// reads: the newer properties interface, the assembly interface and, without one, the whole-object interface.
+bool QORExtIVisu::ApplyOldProperties(QORIVisProperties* visProperties, QORIAsmGraphicProperties* assembly,
+                                     QORIGraphicProperties* properties) {
     ApplyShowMode(ShowModeOf(assembly, properties), *GetStoredRep());
-    if (Query<QORIVisProperties>(object)) {
-        QORVisPropertiesValues layer = qor::ReadGlobalProperty(object, QORVPLayer);
+    if (visProperties) {
+        QORVisPropertiesValues layer = qor::ReadGlobalProperty(*visProperties, QORVPLayer);
         SetLayerGraphicAttribute(GetStoredRep(), layer);
     }
 
@@ -155,15 +155,17 @@ void QORExtIVisu::SetGraphicAttribut() {
     if (!GetStoredRep())
         return;
     const QORBaseUnknown* object = GetImpl();
-    const bool migrated = IsMigrated();
+    const auto visProperties = Query<QORIVisProperties>(object);
+    const bool migrated =
+        m_migration == Migration::Unknown ? DecideMigration(visProperties.Get()) : m_migration == Migration::Done;
     bool applied = false;
     QORRef<QORIGraphicProperties> properties;
     if (!migrated) {
         const auto assembly = Query<QORIAsmGraphicProperties>(object);
         if (!assembly)
             properties = Query<QORIGraphicProperties>(object);
-        applied = ApplyOldProperties(assembly.Get(), properties.Get());
-    } else if (auto visProperties = Query<QORIVisProperties>(object)) {
+        applied = ApplyOldProperties(visProperties.Get(), assembly.Get(), properties.Get());
+    } else if (visProperties) {
         applied = ApplyVisProperties(*visProperties);
     } else {
         return;

@@ -42,9 +42,13 @@ void SetShown(QORRep& rep, bool shown) {
 }
 
 QORVisPropertiesValues ReadGlobalProperty(const QORBaseUnknown* object, QORVisPropertyType type) {
+    auto properties = Query<QORIVisProperties>(object);
+    return properties ? ReadGlobalProperty(*properties, type) : QORVisPropertiesValues();
+}
+
+QORVisPropertiesValues ReadGlobalProperty(QORIVisProperties& properties, QORVisPropertyType type) {
     QORVisPropertiesValues values;
-    if (auto properties = Query<QORIVisProperties>(object))
-        properties->GetPropertiesAtt(values, type, QORVPGlobalType, 0, 0);
+    properties.GetPropertiesAtt(values, type, QORVPGlobalType, 0, 0);
     return values;
 }
 

@@ -2,6 +2,7 @@
 
 // Where each kind of rep keeps its look, and how properties are written there.
 
+#include "qor/contract/QORIVisProperties.h"
 #include "qor/contract/QORVisPropertyType.h"
 #include "qor/scene/QOR2DCustomRep.h"
 #include "qor/scene/QOR3DCustomRep.h"
@@ -60,6 +61,7 @@ inline QORRepPickMode RepPickMode(int pickable) {
 
 /// One property of the whole of `object`. Not set when the object has no QORIVisProperties.
 QORVisPropertiesValues ReadGlobalProperty(const QORBaseUnknown* object, QORVisPropertyType type);
+QORVisPropertiesValues ReadGlobalProperty(QORIVisProperties& properties, QORVisPropertyType type);
 
 /// Takes the rep out of both the shown and the hidden space, as its layer is not visible.
 void FilterOut(QORRep& rep);

@@ -143,6 +143,8 @@ private:
     void DestroyRep();
     HRESULT ExtendRepPath(const QORPathElement& path, QORRepPath& repPath, PathKind kind);
     bool IsMigrated();
+    /// The verdict of `IsAppliMigrated` on what the object answered.
+    bool DecideMigration(QORIVisProperties* properties);
 
     template <class Factory>
     void TellChildren(Factory notificationFor);
@@ -160,7 +162,8 @@ private:
     bool ModifyMaterial(const QORModifyAttribut& notification);
 
     bool ApplyVisProperties(QORIVisProperties& properties);
-    bool ApplyOldProperties(QORIAsmGraphicProperties* assembly, QORIGraphicProperties* properties);
+    bool ApplyOldProperties(QORIVisProperties* visProperties, QORIAsmGraphicProperties* assembly,
+                            QORIGraphicProperties* properties);
     template <class Interface>
     bool ApplyOldInterface(void (*apply)(Interface&, QORRep&));
 
