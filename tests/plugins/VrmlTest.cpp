@@ -240,6 +240,13 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
         // Colours of the vertices that differ only at a point that is repeated, and so passed over
         kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 65536 0 0, 2 0 0, 65537 2 0 ] }" +
             " coordIndex [ 0 0 1 2 ] color Color { color [ 0 0 0, 0 1 0 ] } colorIndex [ 0 1 1 1 ] } }",
+        // Placements that turn and scale, whose numbers moved in their last places each time that they were written
+        kHeader2 +
+            "Transform { scale 1 2 3 rotation 0 0 1 2 scaleOrientation 1 0 0 1 children Shape { geometry Box {} } }",
+        kHeader2 + "Transform { scale 0.3 7 7 rotation 1 2 3 0.7 scaleOrientation 0 1 1 0.3 translation 1e6 0 0" +
+            " children Shape { geometry Sphere {} } }",
+        kHeader2 + "Transform { scale 1e30 2e30 2e30 rotation 1 2 3 0.7 scaleOrientation 1 1 0 2 center 1 2 3" +
+            " children Shape { geometry Cone {} } }",
     };
     for (const std::string& text : scenes) {
         const std::string written = Write(Read(text));

@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include "qor/maths/QORMathLine.h"
+#include "qor/maths/QORMathTransformation.h"
+
 namespace qor::vrml {
 
 int ToInt(double number) {
@@ -17,6 +20,35 @@ bool IsFinite(const QOR4x4Matrix& matrix) {
 QORMathVectorf TripleAt(Numbers numbers, std::size_t index) {
     return {float(numbers[3 * index]), float(numbers[3 * index + 1]), float(numbers[3 * index + 2])};
 }
+
+namespace {
+
+QORMathVector VectorOf(Numbers numbers, const QORMathVector& fallback) {
+    return numbers.size() < 3 ? fallback : QORMathVector(numbers[0], numbers[1], numbers[2]);
+}
+
+/// The turn of a rotation field, or of its opposite for a `sense` of -1.
+QORMathTransformation TurnOf(Numbers numbers, int sense) {
+    if (numbers.size() < 4 || numbers[3] == 0 || TripleAt(numbers, 0).IsZero())
+        return {};
+    return {sense * numbers[3], QORMathLine({}, QORMathDirection(VectorOf(numbers, {})))};
+}
+
+/// The product in floats. A term below half a float's precision of the length of its column may be the rounding of
+/// the turns alone: it is dropped, which moves no point by a float's last digit, and a writer's numbers then read back
+/// as the same floats.
+QOR4x4Matrix Rounded(const QORMathTransformation& product) {
+    constexpr double kPrecision = 0x1p-24;
+    QORMathVector columns[] = {product.GetU(), product.GetV(), product.GetW()};
+    for (QORMathVector& column : columns) {
+        const double least = kPrecision * column.Norm();
+        for (int axis = 0; axis < 3; ++axis)
+            column[axis] = std::abs(column[axis]) < least ? 0 : column[axis];
+    }
+    return QOR4x4Matrix(QORMathTransformation(columns[0], columns[1], columns[2], product.GetVector()));
+}
+
+}  // namespace
 
 const Node& Node::Empty() {
     static const Node empty;
@@ -53,24 +85,22 @@ QORMathVectorf Node::GetVector(std::string_view name, const QORMathVectorf& fall
     return numbers.size() < 3 ? fallback : TripleAt(numbers, 0);
 }
 
-QOR4x4Matrix Node::GetRotation(std::string_view name) const {
-    const Numbers numbers = GetNumbers(name);
-    if (numbers.size() < 4 || numbers[3] == 0 || TripleAt(numbers, 0).IsZero())
-        return {};
-    return QOR4x4Matrix::Rotation(numbers[3], TripleAt(numbers, 0));
-}
-
 const Node& Node::GetNode(std::string_view name) const {
     const auto nodes = GetNodes(name);
     return nodes.empty() ? Empty() : *nodes[0];
 }
 
 QOR4x4Matrix Node::GetTransform(std::string_view scaleName) const {
-    const QORMathVectorf center = GetVector("center"), scale = GetVector(scaleName, {1, 1, 1});
-    const QOR4x4Matrix scaleAxes = GetRotation("scaleOrientation");
-    return QOR4x4Matrix::Translation(-center) * scaleAxes.GetInverse() *
-           QOR4x4Matrix::Scaling(scale.x, scale.y, scale.z) * scaleAxes * GetRotation("rotation") *
-           QOR4x4Matrix::Translation(center + GetVector("translation"));
+    // In double, and rounded once: a writer can then choose numbers that read back as the very floats it holds.
+    const QORMathVector center = VectorOf(GetNumbers("center"), {0, 0, 0});
+    const QORMathVector scale = VectorOf(GetNumbers(scaleName), {1, 1, 1});
+    const Numbers scaleAxes = GetNumbers("scaleOrientation");
+    const QORMathTransformation product =
+        QORMathTransformation(-center) * TurnOf(scaleAxes, -1) *
+        QORMathTransformation({scale.x, 0, 0}, {0, scale.y, 0}, {0, 0, scale.z}, {0, 0, 0}) * TurnOf(scaleAxes, 1) *
+        TurnOf(GetNumbers("rotation"), 1) *
+        QORMathTransformation(center + VectorOf(GetNumbers("translation"), {0, 0, 0}));
+    return Rounded(product);
 }
 
 }  // namespace qor::vrml

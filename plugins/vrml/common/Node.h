@@ -45,7 +45,6 @@ struct Node {
     bool GetFlag(std::string_view name, bool fallback) const;
     std::string_view GetWord(std::string_view name, std::string_view fallback = {}) const;
     QORMathVectorf GetVector(std::string_view name, const QORMathVectorf& fallback = {0, 0, 0}) const;
-    QOR4x4Matrix GetRotation(std::string_view name) const;
     /// An empty node when there is none.
     const Node& GetNode(std::string_view name) const;
     /// The matrix of a Transform. The versions differ in the name of its scale.

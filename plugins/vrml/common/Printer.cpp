@@ -10,6 +10,18 @@ namespace {
 
 constexpr float kBrightest = 255;
 
+/// The shortest text of each number that reads back as the same number, whatever the locale.
+template <class Number>
+std::string Join(std::span<const Number> numbers) {
+    std::string text;
+    for (const Number number : numbers) {
+        char digits[32];
+        const Number tidy = std::isfinite(number) && number != 0 ? number : 0;
+        text.append(text.empty() ? "" : " ").append(digits, std::to_chars(digits, std::end(digits), tidy).ptr);
+    }
+    return text;
+}
+
 }  // namespace
 
 const char* Printer::TypeOf(const QORTessellation& shape) {
@@ -21,13 +33,11 @@ QORMathVectorf Printer::ToVector(QORRgba color) {
 }
 
 std::string Printer::ToText(std::span<const float> numbers) {
-    std::string text;
-    for (const float number : numbers) {
-        char digits[32];
-        const float tidy = std::isfinite(number) && number != 0 ? number : 0;
-        text.append(text.empty() ? "" : " ").append(digits, std::to_chars(digits, std::end(digits), tidy).ptr);
-    }
-    return text;
+    return Join(numbers);
+}
+
+std::string Printer::ToText(std::span<const double> numbers) {
+    return Join(numbers);
 }
 
 void Printer::Indent() {
@@ -63,6 +73,10 @@ bool Printer::OpenShared(std::string_view field, const std::string& name, int us
 }
 
 void Printer::Field(std::string_view name, std::span<const float> numbers) {
+    Line(std::string(name) + ' ' + ToText(numbers));
+}
+
+void Printer::Field(std::string_view name, std::span<const double> numbers) {
     Line(std::string(name) + ' ' + ToText(numbers));
 }
 

@@ -28,6 +28,7 @@ public:
     bool OpenShared(std::string_view field, const std::string& name, int uses, std::string_view type);
 
     void Field(std::string_view name, std::span<const float> numbers);
+    void Field(std::string_view name, std::span<const double> numbers);
     void Field(std::string_view name, float number) { Field(name, std::span(&number, 1)); }
     void Field(std::string_view name, const QORMathVectorf& vector);
     void Triples(std::string_view name, std::span<const float> numbers);
@@ -43,6 +44,7 @@ public:
     static const char* TypeOf(const QORTessellation& shape);
     static QORMathVectorf ToVector(QORRgba color);
     static std::string ToText(std::span<const float> numbers);
+    static std::string ToText(std::span<const double> numbers);
 
 private:
     void Indent();

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,21 +24,31 @@ struct Decomposition {
     explicit Decomposition(const QOR4x4Matrix& matrix)
         : to{matrix.GetColumn(0), matrix.GetColumn(1), matrix.GetColumn(2)} {
         constexpr int kMostSweeps = 20;
-        for (int sweep = 0; sweep < kMostSweeps; ++sweep) {
+        for (int sweep = 0; sweep < kMostSweeps && !IsSquare(); ++sweep) {
             for (int axis = 0; axis < 3; ++axis)
                 MakeSquare(axis, (axis + 1) % 3);
         }
         const Axes images = to;
         MakeRightHanded();
         for (int axis = 0; axis < 3; ++axis)
-            scale[axis] = static_cast<float>(Dot(images[axis], to[axis]));
+            scale[axis] = Dot(images[axis], to[axis]);
+    }
+
+    /// Whether the images are at right angles to the last digits of a double.
+    bool IsSquare() const {
+        constexpr double kSquareEnough = 1e-17;
+        for (int a = 0; a < 3; ++a) {
+            const int b = (a + 1) % 3;
+            if (std::abs(Dot(to[a], to[b])) > kSquareEnough * to[a].Norm() * to[b].Norm())
+                return false;
+        }
+        return true;
     }
 
     /// Turns two directions in their plane until their images are at right angles.
     void MakeSquare(int a, int b) {
-        constexpr double kSquareEnough = 1e-12;
         const double overlap = Dot(to[a], to[b]);
-        if (std::abs(overlap) <= kSquareEnough * to[a].Norm() * to[b].Norm())
+        if (overlap == 0)
             return;
         const double angle = std::atan(2 * overlap / (to[a].SquareNorm() - to[b].SquareNorm())) / 2;
         for (Axes* axes : {&from, &to}) {
@@ -66,15 +78,15 @@ struct Decomposition {
 
     Axes from{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     Axes to;
-    QORMathVectorf scale;
+    QORMathVector scale;
 };
 
 /// The fields of a Transform, each with its numbers.
-using Placement = std::vector<std::pair<std::string_view, std::vector<float>>>;
+using Placement = std::vector<std::pair<std::string_view, std::vector<double>>>;
 
 /// The axis and the angle of the turn whose matrix has the images of the axes as its columns, worked out from its
-/// largest term so that a half turn keeps its axis to the last digit.
-std::optional<std::vector<float>> RotationOf(const Axes& images) {
+/// largest term so that a half turn keeps its axis to the last digit. Nothing for no turn.
+std::optional<std::vector<double>> RotationOf(const Axes& images) {
     const auto term = [&](int row, int column) { return images[column][row]; };
     const double trace = term(0, 0) + term(1, 1) + term(2, 2);
     std::array<double, 4> turn;  // x, y, z, w
@@ -97,25 +109,66 @@ std::optional<std::vector<float>> RotationOf(const Axes& images) {
     if (turn[3] < 0)
         std::ranges::transform(turn, turn.begin(), std::negate());
     const double sine = std::hypot(turn[0], turn[1], turn[2]);
-    const auto angle = static_cast<float>(2 * std::atan2(sine, turn[3]));
+    const double angle = 2 * std::atan2(sine, turn[3]);
     if (angle == 0)
         return std::nullopt;
-    return std::vector{float(turn[0] / sine), float(turn[1] / sine), float(turn[2] / sine), angle};
+    return std::vector{turn[0] / sine, turn[1] / sine, turn[2] / sine, angle};
 }
 
+/// What a reader takes `number` for once it is written with that many digits after the point, or that many
+/// significant digits.
+double Rounded(double number, std::chars_format format, int digits) {
+    char text[64];
+    const auto end = std::to_chars(text, std::end(text), number, format, digits).ptr;
+    double read = 0;
+    std::from_chars(text, end, read);
+    return read;
+}
+
+/// What a reader takes the shortest text of a float for, which it rounds back to that float.
+std::vector<double> AsWritten(const QORMathVectorf& vector) {
+    std::vector<double> numbers;
+    for (const float term : {vector.x, vector.y, vector.z}) {
+        const std::string text = Printer::ToText({&term, 1});
+        std::from_chars(text.data(), text.data() + text.size(), numbers.emplace_back());
+    }
+    return numbers;
+}
+
+/// The fields of the matrix, to the last digits of a double. The translation is that of the matrix.
 Placement Describe(const QOR4x4Matrix& matrix) {
     Placement placement;
     if (const QORMathVectorf move = matrix.GetTranslation(); !move.IsZero())
-        placement.push_back({"translation", {move.x, move.y, move.z}});
+        placement.push_back({"translation", AsWritten(move)});
     const Decomposition parts(matrix);
     if (auto turn = RotationOf(parts.GetRotation()))
         placement.push_back({"rotation", std::move(*turn)});
-    constexpr float kRounding = 1e-6f;
-    if ((parts.scale - QORMathVectorf(1, 1, 1)).Norm() < kRounding)
-        return placement;
     placement.push_back({"scale", {parts.scale.x, parts.scale.y, parts.scale.z}});
     if (auto turn = RotationOf(parts.from))
         placement.push_back({"scaleOrientation", std::move(*turn)});
+    return placement;
+}
+
+/// The placement written with `digits` digits: after the point for the terms of a turn, significant for a scale. A
+/// turn that becomes none, and a scale that becomes none with its orientation, are left out.
+Placement Rounded(const Placement& exact, int digits) {
+    const std::vector<double> kNoScale = {1, 1, 1};
+    Placement placement;
+    bool isScaled = false;
+    for (const auto& [name, numbers] : exact) {
+        const bool isScale = name == "scale", isTurn = name == "rotation" || name == "scaleOrientation";
+        std::vector<double> rounded = numbers;
+        if (isTurn || isScale) {
+            for (double& number : rounded)
+                number = isTurn ? Rounded(number, std::chars_format::fixed, digits)
+                                : Rounded(number, std::chars_format::scientific, digits - 1);
+        }
+        if (isScale)
+            isScaled = rounded != kNoScale;
+        const bool isNone = isTurn && (rounded[3] == 0 || (rounded[0] == 0 && rounded[1] == 0 && rounded[2] == 0));
+        if (!isNone && (isScaled || (!isScale && name != "scaleOrientation")))
+            placement.push_back({name, std::move(rounded)});
+    }
     return placement;
 }
 
@@ -124,7 +177,7 @@ QOR4x4Matrix Compose(const Placement& placement) {
     Node node;
     for (const auto& [name, numbers] : placement) {
         std::vector<double>& read = node.fields[std::string(name)].numbers;
-        for (const float number : numbers) {
+        for (const double number : numbers) {
             const std::string text = Printer::ToText({&number, 1});
             std::from_chars(text.data(), text.data() + text.size(), read.emplace_back());
         }
@@ -132,18 +185,36 @@ QOR4x4Matrix Compose(const Placement& placement) {
     return node.GetTransform("scale");
 }
 
-/// A placement that reads back as a matrix whose placement is itself. Rounding may instead lead round a few
-/// placements, of which the least is taken: reading it leads into the same round, so it is written again.
-Placement SteadyPlacement(const QOR4x4Matrix& matrix) {
-    constexpr int kMostRounds = 16;
-    std::vector<Placement> seen{Describe(matrix)};
-    for (int round = 0; round < kMostRounds; ++round) {
-        Placement next = Describe(Compose(seen.back()));
-        if (const auto known = std::ranges::find(seen, next); known != seen.end())
-            return *std::min_element(known, seen.end());
-        seen.push_back(std::move(next));
+/// The placement with the fewest digits that reads back as the matrix itself, if any.
+std::optional<Placement> ExactPlacement(const QOR4x4Matrix& matrix) {
+    const Placement exact = Describe(matrix);
+    for (int digits = 1; digits <= std::numeric_limits<double>::max_digits10; ++digits) {
+        if (Placement placement = Rounded(exact, digits); Compose(placement) == matrix)
+            return placement;
     }
-    return seen.back();
+    return std::nullopt;
+}
+
+/// A placement that reads back as the matrix that it was worked out from, so that writing it again gives the same.
+/// Where the rounding of the reader leaves no such placement, reading and writing again leads from one matrix to
+/// another, until it comes round to one already met. The least of that round is described: reading what is written
+/// leads into the same round, so it is written again.
+Placement SteadyPlacement(const QOR4x4Matrix& matrix) {
+    constexpr int kMostRounds = 16, kAllDigits = std::numeric_limits<double>::max_digits10;
+    const auto byTerms = [](const QOR4x4Matrix& a, const QOR4x4Matrix& b) {
+        return std::ranges::lexicographical_compare(std::span(a.GetMatrix(), 16), std::span(b.GetMatrix(), 16));
+    };
+    std::vector<QOR4x4Matrix> seen;
+    QOR4x4Matrix near = matrix;
+    for (int round = 0; round < kMostRounds; ++round) {
+        if (const auto known = std::ranges::find(seen, near); known != seen.end())
+            return Rounded(Describe(*std::min_element(known, seen.end(), byTerms)), kAllDigits);
+        if (std::optional<Placement> placement = ExactPlacement(near))
+            return *placement;
+        seen.push_back(near);
+        near = Compose(Rounded(Describe(near), kAllDigits));
+    }
+    return Rounded(Describe(near), kAllDigits);
 }
 
 /// The steady placement, moved so that it takes `anchor` where the matrix does: the rounding of a turn and a scale
@@ -156,13 +227,16 @@ Placement AnchoredPlacement(const QOR4x4Matrix& matrix, const QORMathPointf& anc
         return placement;
     const bool isMoved = !placement.empty() && placement.front().first == "translation";
     const QORMathVectorf move =
-        (isMoved ? QORMathVectorf(placement.front().second.data()) : QORMathVectorf::Zero()) + shift;
+        (isMoved ? QORMathVectorf(float(placement.front().second[0]), float(placement.front().second[1]),
+                                  float(placement.front().second[2]))
+                 : QORMathVectorf::Zero()) +
+        shift;
     if (!move.IsFinite())
         return placement;
     if (isMoved)
         placement.erase(placement.begin());
     if (!move.IsZero())
-        placement.insert(placement.begin(), {"translation", {move.x, move.y, move.z}});
+        placement.insert(placement.begin(), {"translation", AsWritten(move)});
     return placement;
 }
 
