@@ -240,6 +240,12 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
         // Colours of the vertices that differ only at a point that is repeated, and so passed over
         kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 65536 0 0, 2 0 0, 65537 2 0 ] }" +
             " coordIndex [ 0 0 1 2 ] color Color { color [ 0 0 0, 0 1 0 ] } colorIndex [ 0 1 1 1 ] } }",
+        // A flat face whose triangles were given against their normals
+        kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ -1 0 0, 0 65536 0, 65536 1 1, 2 2 0," +
+            " 0 1e-45 0 ] } coordIndex [ 0 1 2 3 4 0 0 1 3 4 ] creaseAngle 1e999 ccw FALSE } }",
+        kHeader1 + "Coordinate3 { point [ 0 1e-45 0, 2 0 0, -2147483648 1 1, 2 2 0, 0 -2147483648 0 ] }" +
+            "ShapeHints { creaseAngle 65536 vertexOrdering CLOCKWISE } IndexedFaceSet { coordIndex [ 1 2 3 4 0 0 1 3 4 "
+            "] }",
     };
     for (const std::string& text : scenes) {
         const std::string written = Write(Read(text));

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "plugins/vrml/common/MeshOrder.h"
 #include "qor/maths/QORMathVector.h"
 #include "qor/scene/QOR3DLineGP.h"
 #include "qor/scene/QOR3DMarkerGP.h"
@@ -30,6 +31,8 @@ constexpr std::size_t kMostFaceColors = 256;
 constexpr std::size_t kPairsPerUnit = 64;
 constexpr std::size_t kPrimitiveCost = 8;
 constexpr int kFloatsPerPoint = 8;
+/// A face is built again at most so often from its triangles as they stand; once is nearly always enough.
+constexpr int kMostRebuilds = 3;
 
 using ColorKey = std::uint32_t;
 
@@ -119,14 +122,23 @@ QORRef<QORGraphicPrimitive> MakePlainFace(const std::vector<float>& vertices, co
                                 nullptr, nullptr, 0, nullptr, nullptr, 3, QOR3DFaceGP::kPlainArrays, colors);
 }
 
-/// The builder's face, or else a copy of it whose triangles face their normals.
-QORRef<QORGraphicPrimitive> FacingItsNormals(QOR3DFaceGP* face) {
+/// The builder's face, or else a copy of it whose triangles face their normals; `changed` then becomes true.
+QORRef<QORGraphicPrimitive> FacingItsNormals(QOR3DFaceGP* face, bool& changed) {
     QORTessellation shape = face->Tessellate();
     std::vector<int> triangles(shape.triangles.size());
     std::ranges::transform(shape.triangles, triangles.begin(), [](std::uint32_t vertex) { return 3 * int(vertex); });
     if (shape.normals.size() != shape.vertices.size() || !TurnToNormals(shape.vertices, shape.normals, triangles))
         return QORRef<QORGraphicPrimitive>(face);
+    changed = true;
     return MakePlainFace(shape.vertices, shape.normals, triangles, nullptr);
+}
+
+/// The triangles of a face with their normals, in the order in which a file holds them.
+QORTessellation AsWritten(const QORGraphicPrimitive& face) {
+    QORTessellation shape = face.Tessellate();
+    MakeSteady(shape.normals);
+    PutInOrder(shape);
+    return shape;
 }
 
 /// The coordinates of lines or points, for one primitive of each colour.
@@ -217,6 +229,31 @@ bool Mesher::PaintsVertices(const IndexedSet& set, const std::vector<Run>& faces
 }
 
 Geometry Mesher::MakeFaces(const IndexedSet& set) {
+    return BuildFaces(set, 0);
+}
+
+void Mesher::AddRebuilt(Geometry& geometry, const Geometry::Element& face, int rebuilds) {
+    const QORTessellation mesh = AsWritten(*face.primitive);
+    if (mesh.triangles.empty() || mesh.normals.size() != mesh.vertices.size()) {
+        geometry.elements.push_back(face);
+        return;
+    }
+    const std::vector<double> points(mesh.vertices.begin(), mesh.vertices.end()),
+        normals(mesh.normals.begin(), mesh.normals.end());
+    std::vector<double> indices;
+    for (std::size_t corner = 0; corner < mesh.triangles.size(); ++corner) {
+        indices.push_back(mesh.triangles[corner]);
+        if (corner % 3 == 2)
+            indices.push_back(kNone);
+    }
+    const IndexedSet set{.points = points, .indices = indices, .normals = {normals, Binding::Per::Corner, indices}};
+    for (Geometry::Element& part : BuildFaces(set, rebuilds).elements) {
+        part.color = face.color;
+        geometry.elements.push_back(std::move(part));
+    }
+}
+
+Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds) {
     if (set.points.empty())
         return {};
     m_budget.Spend(kPrimitiveCost + set.indices.size());
@@ -249,8 +286,13 @@ Geometry Mesher::MakeFaces(const IndexedSet& set) {
         geometry.elements.push_back(MakePaintedFace());
     for (int index = 0; !paints && index < built->GeomNumberOfFaces(); ++index) {
         const QORRgba color = QORRgba::FromWord(built->GeomFaceAttribut(index)->GetColorRGBA());
-        geometry.elements.push_back(
-            {FacingItsNormals(built->GeomFace(index)), set.HasColors() ? std::optional(color) : std::nullopt});
+        bool changed = false;
+        const Geometry::Element face{FacingItsNormals(built->GeomFace(index), changed),
+                                     set.HasColors() ? std::optional(color) : std::nullopt};
+        if (changed && rebuilds < kMostRebuilds)
+            AddRebuilt(geometry, face, rebuilds + 1);
+        else
+            geometry.elements.push_back(face);
     }
     return geometry;
 }

@@ -36,6 +36,10 @@ class Mesher {
 public:
     explicit Mesher(Budget& budget) : m_budget(budget) {}
 
+    /// The builder groups facets by the first of each run, and the triangles of a face that it made may have to be
+    /// turned to face their normals, or get normals where it made none; read back from a file, they would be grouped
+    /// otherwise. So such faces are built again from their triangles as they stand, as a file holds them, until the
+    /// builder leaves them as they are: they read back as they were read.
     Geometry MakeFaces(const IndexedSet& set);
     Geometry MakeLines(const IndexedSet& set);
     /// Takes all the points; their colours come in order.
@@ -54,6 +58,10 @@ private:
         std::vector<int> m_assigned;
     };
 
+    /// `rebuilds` is how often the faces were built again so far.
+    Geometry BuildFaces(const IndexedSet& set, int rebuilds);
+    /// Builds the face again from its triangles and normals as a file holds them.
+    void AddRebuilt(Geometry& geometry, const Geometry::Element& face, int rebuilds);
     int PointIndex(const IndexedSet& set, const Run& run, int corner) const;
     QORMathVectorf PointAt(const IndexedSet& set, const Run& run, int corner) const;
     /// Whether the corner stands where the next one does, and so is passed over.

@@ -1,0 +1,99 @@
+#include "plugins/vrml/common/MeshOrder.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+
+#include "plugins/vrml/common/Mesher.h"
+
+namespace qor::vrml {
+
+namespace {
+
+/// A vertex whole: its point, its normal and its colour, each zero where the shape has none.
+using Vertex = std::array<float, 9>;
+using Triangle = std::array<std::uint32_t, 3>;
+
+/// The triples of a vertex, in the order in which a Vertex holds them.
+constexpr std::array kVertexTriples{&QORTessellation::vertices, &QORTessellation::normals, &QORTessellation::colors};
+
+Vertex VertexAt(const QORTessellation& shape, std::uint32_t index) {
+    Vertex vertex{};
+    for (std::size_t kind = 0; kind < kVertexTriples.size(); ++kind) {
+        const std::vector<float>& values = shape.*kVertexTriples[kind];
+        if (!values.empty())
+            std::copy_n(&values[3 * index], 3, &vertex[3 * kind]);
+    }
+    return vertex;
+}
+
+/// The vertices that the triangles use, each once, in order, into `ordered`; answers the number of each.
+std::map<Vertex, std::uint32_t> PutVerticesInOrder(const QORTessellation& shape, QORTessellation& ordered) {
+    std::map<Vertex, std::uint32_t> numbers;
+    for (const std::uint32_t index : shape.triangles)
+        numbers.try_emplace(VertexAt(shape, index));
+    for (auto& [vertex, number] : numbers) {
+        number = static_cast<std::uint32_t>(ordered.vertices.size() / 3);
+        for (std::size_t kind = 0; kind < kVertexTriples.size(); ++kind) {
+            if (!(shape.*kVertexTriples[kind]).empty())
+                (ordered.*kVertexTriples[kind])
+                    .insert((ordered.*kVertexTriples[kind]).end(), &vertex[3 * kind], &vertex[3 * kind] + 3);
+        }
+    }
+    return numbers;
+}
+
+/// The triangles of `shape` in those numbers, each from its least corner on, in order; those with two corners in one
+/// place are left out.
+std::vector<Triangle> TrianglesInOrder(const QORTessellation& shape, const QORTessellation& ordered,
+                                       std::map<Vertex, std::uint32_t>& numbers) {
+    std::vector<Triangle> triangles;
+    for (std::size_t first = 0; first + 3 <= shape.triangles.size(); first += 3) {
+        Triangle corners;
+        for (int corner = 0; corner < 3; ++corner)
+            corners[corner] = numbers[VertexAt(shape, shape.triangles[first + corner])];
+        const auto at = [&](int corner) { return QORMathPointf(&ordered.vertices[3 * corners[corner]]); };
+        if (at(0) == at(1) || at(1) == at(2) || at(2) == at(0))
+            continue;
+        std::ranges::rotate(corners, std::ranges::min_element(corners));
+        triangles.push_back(corners);
+    }
+    std::ranges::sort(triangles);
+    return triangles;
+}
+
+}  // namespace
+
+void Append(QORTessellation& whole, const QORTessellation& part) {
+    const auto offset = static_cast<std::uint32_t>(whole.vertices.size() / 3);
+    for (const auto indices : {&QORTessellation::triangles, &QORTessellation::segments}) {
+        for (const std::uint32_t vertex : part.*indices)
+            (whole.*indices).push_back(offset + vertex);
+    }
+    for (const auto triples : {&QORTessellation::vertices, &QORTessellation::normals, &QORTessellation::colors})
+        (whole.*triples).insert((whole.*triples).end(), (part.*triples).begin(), (part.*triples).end());
+}
+
+void MakeSteady(std::vector<float>& normals) {
+    for (std::size_t first = 0; first + 3 <= normals.size(); first += 3) {
+        const QORMathVectorf normal = Steady(QORMathVectorf(&normals[first]));
+        std::copy_n(&normal.x, 3, &normals[first]);
+    }
+}
+
+void PutInOrder(QORTessellation& shape) {
+    QORTessellation ordered;
+    std::map<Vertex, std::uint32_t> numbers = PutVerticesInOrder(shape, ordered);
+    const std::vector<Triangle> triangles = TrianglesInOrder(shape, ordered, numbers);
+    if (triangles.empty())
+        return;
+    for (const Triangle& corners : triangles)
+        ordered.triangles.insert(ordered.triangles.end(), corners.begin(), corners.end());
+    shape.vertices = std::move(ordered.vertices);
+    shape.normals = std::move(ordered.normals);
+    shape.colors = std::move(ordered.colors);
+    shape.triangles = std::move(ordered.triangles);
+}
+
+}  // namespace qor::vrml

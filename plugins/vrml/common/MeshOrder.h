@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "qor/scene/QORGraphicPrimitive.h"
+
+namespace qor::vrml {
+
+/// Puts `part` after what `whole` holds, its indices moved on by the vertices before it.
+void Append(QORTessellation& whole, const QORTessellation& part);
+
+/// Makes each normal one that reads back the same: see `Steady`.
+void MakeSteady(std::vector<float>& normals);
+
+/// Readers make strips and fans of their own, in an order of their own. With its vertices in the order of what they
+/// hold and its triangles in the order of their corners, a mesh reads back as it was written. Equal vertices become
+/// one, and triangles with two corners in one place go, as readers drop them.
+void PutInOrder(QORTessellation& shape);
+
+}  // namespace qor::vrml
