@@ -240,6 +240,8 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
         // Colours of the vertices that differ only at a point that is repeated, and so passed over
         kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 65536 0 0, 2 0 0, 65537 2 0 ] }" +
             " coordIndex [ 0 0 1 2 ] color Color { color [ 0 0 0, 0 1 0 ] } colorIndex [ 0 1 1 1 ] } }",
+        // A small shape far off, whose flat bottom and round side are two faces
+        kHeader2 + "Transform { translation 1e18 0 0 children Shape { geometry Cone { } } }",
         // A flat face whose triangles were given against their normals
         kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ -1 0 0, 0 65536 0, 65536 1 1, 2 2 0," +
             " 0 1e-45 0 ] } coordIndex [ 0 1 2 3 4 0 0 1 3 4 ] creaseAngle 1e999 ccw FALSE } }",
@@ -247,9 +249,15 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
             "ShapeHints { creaseAngle 65536 vertexOrdering CLOCKWISE } IndexedFaceSet { coordIndex [ 1 2 3 4 0 0 1 3 4 "
             "] }",
     };
+    QORSetVrmlImportUnit(QORVrmlMetre);
     for (const std::string& text : scenes) {
-        const std::string written = Write(Read(text));
-        EXPECT_EQ(Write(Read(written)), written) << text;
+        QOR3DRep* const scene = Read(text);
+        const std::string written = Write(scene);
+        QOR3DRep* const copy = Read(written);
+        EXPECT_EQ(Write(copy), written) << text;
+        const Census before = Count(scene), after = Count(copy);
+        EXPECT_EQ(after.primitives.size(), before.primitives.size()) << text;
+        EXPECT_EQ(after.turns, before.turns) << text;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 
 #include "plugins/vrml/common/Mesher.h"
 
@@ -44,22 +45,28 @@ std::map<Vertex, std::uint32_t> PutVerticesInOrder(const QORTessellation& shape,
     return numbers;
 }
 
-/// The triangles of `shape` in those numbers, each from its least corner on, in order; those with two corners in one
-/// place are left out.
+/// The triangles of `shape` in those numbers, each from its least corner on, in order within each piece; those with
+/// two corners in one place are left out.
 std::vector<Triangle> TrianglesInOrder(const QORTessellation& shape, const QORTessellation& ordered,
-                                       std::map<Vertex, std::uint32_t>& numbers) {
+                                       std::map<Vertex, std::uint32_t>& numbers, std::span<const std::size_t> pieces) {
+    const std::size_t count = shape.triangles.size() / 3;
+    const std::size_t whole[] = {count};
     std::vector<Triangle> triangles;
-    for (std::size_t first = 0; first + 3 <= shape.triangles.size(); first += 3) {
-        Triangle corners;
-        for (int corner = 0; corner < 3; ++corner)
-            corners[corner] = numbers[VertexAt(shape, shape.triangles[first + corner])];
-        const auto at = [&](int corner) { return QORMathPointf(&ordered.vertices[3 * corners[corner]]); };
-        if (at(0) == at(1) || at(1) == at(2) || at(2) == at(0))
-            continue;
-        std::ranges::rotate(corners, std::ranges::min_element(corners));
-        triangles.push_back(corners);
+    std::size_t triangle = 0;
+    for (const std::size_t size : pieces.empty() ? std::span(whole) : pieces) {
+        const auto pieceStart = std::ssize(triangles);
+        for (const std::size_t end = std::min(count, triangle + size); triangle < end; ++triangle) {
+            Triangle corners;
+            for (int corner = 0; corner < 3; ++corner)
+                corners[corner] = numbers[VertexAt(shape, shape.triangles[3 * triangle + corner])];
+            const auto at = [&](int corner) { return QORMathPointf(&ordered.vertices[3 * corners[corner]]); };
+            if (at(0) == at(1) || at(1) == at(2) || at(2) == at(0))
+                continue;
+            std::ranges::rotate(corners, std::ranges::min_element(corners));
+            triangles.push_back(corners);
+        }
+        std::sort(triangles.begin() + pieceStart, triangles.end());
     }
-    std::ranges::sort(triangles);
     return triangles;
 }
 
@@ -82,10 +89,10 @@ void MakeSteady(std::vector<float>& normals) {
     }
 }
 
-void PutInOrder(QORTessellation& shape) {
+void PutInOrder(QORTessellation& shape, std::span<const std::size_t> pieces) {
     QORTessellation ordered;
     std::map<Vertex, std::uint32_t> numbers = PutVerticesInOrder(shape, ordered);
-    const std::vector<Triangle> triangles = TrianglesInOrder(shape, ordered, numbers);
+    const std::vector<Triangle> triangles = TrianglesInOrder(shape, ordered, numbers, pieces);
     if (triangles.empty())
         return;
     for (const Triangle& corners : triangles)

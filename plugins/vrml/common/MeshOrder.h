@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "qor/scene/QORGraphicPrimitive.h"
@@ -14,7 +16,9 @@ void MakeSteady(std::vector<float>& normals);
 
 /// Readers make strips and fans of their own, in an order of their own. With its vertices in the order of what they
 /// hold and its triangles in the order of their corners, a mesh reads back as it was written. Equal vertices become
-/// one, and triangles with two corners in one place go, as readers drop them.
-void PutInOrder(QORTessellation& shape);
+/// one, and triangles with two corners in one place go, as readers drop them. `pieces` gives the number of triangles
+/// of each of the faces that make up the mesh, in order: readers group triangles into faces in the order in which they
+/// come, so each face keeps its place and only its own triangles are ordered. None means one face.
+void PutInOrder(QORTessellation& shape, std::span<const std::size_t> pieces = {});
 
 }  // namespace qor::vrml

@@ -16,6 +16,7 @@
 #include "qor/maths/QORMathConstants.h"
 #include "qor/reps/QORVrmlSettings.h"
 #include "qor/reps/QORVrmlViews.h"
+#include "qor/scene/QOR3DPlanarFaceGP.h"
 #include "qor/scene/QOR3DViewpoint.h"
 #include "qor/scene/QORGraphicMaterial.h"
 #include "qor/scene/QORPointsGP.h"
@@ -29,6 +30,9 @@ namespace qor::vrml {
 namespace {
 
 constexpr float kToMetres = 1 / kMillimetresPerMetre;
+
+/// Readers close a flat face of more triangles than this before a triangle of another plane.
+constexpr std::size_t kLargestOpenFlatRun = 10;
 
 constexpr const char* kPointOutOfRange = "a shape has a point beyond the range of a float";
 
@@ -51,7 +55,8 @@ void RequireBounded(const QORTessellation& shape) {
     }
 }
 
-/// Goes through the reps as a frame would. Primitives that follow each other in a rep, and are alike, become one mesh.
+/// Goes through the reps as a frame would. Primitives that follow each other in a rep, and are alike, become one mesh,
+/// as far as a reader would make the same faces of it again.
 class CaptureRender : public QORRepRender {
 public:
     CaptureRender(const QORSupport& support, Scene& scene) : QORRepRender(support), m_scene(scene) {
@@ -93,7 +98,7 @@ public:
         const auto [entry, isNew] = m_parts.try_emplace(primitive.GetVersion());
         if (isNew)
             entry->second = Tessellate(primitive);
-        Add(entry->second, primitive.GetDimension());
+        Add(entry->second, primitive.GetDimension(), ClosesGroup(primitive, entry->second));
     }
 
     void DrawMarkers(QORMarkerGP& markers) override {
@@ -104,7 +109,7 @@ public:
             if (isNew)
                 entry->second.vertices.insert(entry->second.vertices.end(), {point.x, point.y, point.z});
         }
-        Add(entry->second, 0);
+        Add(entry->second, 0, false);
     }
 
 private:
@@ -142,7 +147,15 @@ private:
         return color;
     }
 
-    void Add(const QORTessellation& part, int dimension) {
+    /// Whether a reader that meets this face in a mesh would make the triangles that follow it another face. It groups
+    /// them by the first of each run: a flat run closes before a triangle of another plane once it holds more than a
+    /// few, and any other run goes on into the triangles that follow.
+    static bool ClosesGroup(const QORGraphicPrimitive& primitive, const QORTessellation& shape) {
+        return QORKindCast<QOR3DPlanarFaceGP>(&primitive) && shape.triangles.size() / 3 > kLargestOpenFlatRun;
+    }
+
+    /// `closes` tells whether a reader would end a face after this part, so that one may follow it in the same mesh.
+    void Add(const QORTessellation& part, int dimension, bool closes) {
         if (part.vertices.empty())
             return;
         const auto format = [](const QORTessellation& shape) {
@@ -150,10 +163,13 @@ private:
                               shape.colors.empty());
         };
         const QORRgba color = GetColor(dimension);
-        if (!m_run.empty() && (color != m_runColor || format(part) != format(*m_run.front())))
+        const bool isFace = !part.triangles.empty();
+        if (!m_run.empty() &&
+            (color != m_runColor || format(part) != format(*m_run.front()) || (isFace && !m_runCloses)))
             EndRun();
         m_run.push_back(&part);
         m_runColor = color;
+        m_runCloses = closes;
     }
 
     void EndRun() {
@@ -162,9 +178,12 @@ private:
         const auto [mesh, isNew] = m_meshes.try_emplace(std::exchange(m_run, {}), std::ssize(m_scene.meshes));
         if (isNew) {
             QORTessellation& whole = m_scene.meshes.emplace_back().shape;
-            for (const QORTessellation* part : mesh->first)
+            std::vector<std::size_t> pieces;
+            for (const QORTessellation* part : mesh->first) {
                 Append(whole, *part);
-            PutInOrder(whole);
+                pieces.push_back(part->triangles.size() / 3);
+            }
+            PutInOrder(whole, pieces);
         }
         Place(Intern({mesh->second, m_runColor}));
     }
@@ -214,6 +233,7 @@ private:
     std::vector<Scene::Item> m_open;
     Parts m_run;
     QORRgba m_runColor;
+    bool m_runCloses = false;
 };
 
 /// `target` and `distance` become metres through `toMetres`.
