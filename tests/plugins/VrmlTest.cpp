@@ -242,6 +242,10 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
             " coordIndex [ 0 0 1 2 ] color Color { color [ 0 0 0, 0 1 0 ] } colorIndex [ 0 1 1 1 ] } }",
         // A small shape far off, whose flat bottom and round side are two faces
         kHeader2 + "Transform { translation 1e18 0 0 children Shape { geometry Cone { } } }",
+        // A face that is not flat, but whose least triangles lie in one plane
+        kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 9 0 0, 9 0 1, 9 1 0, 0 0 0, 1 0 0," +
+            " 2 0 0, 3 0 0, 0 1 0, 1 1 0, 2 1 0, 3 1 0, 0 2 0, 1 2 0, 2 2 0, 3 2 0 ] } coordIndex [ 0 1 2 -1 3 4 8 7" +
+            " -1 4 5 9 8 -1 5 6 10 9 -1 7 8 12 11 -1 8 9 13 12 -1 9 10 14 13 ] creaseAngle 0.1 } }",
         // A flat face whose triangles were given against their normals
         kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ -1 0 0, 0 65536 0, 65536 1 1, 2 2 0," +
             " 0 1e-45 0 ] } coordIndex [ 0 1 2 3 4 0 0 1 3 4 ] creaseAngle 1e999 ccw FALSE } }",

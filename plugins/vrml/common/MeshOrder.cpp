@@ -4,13 +4,18 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 
+#include "plugins/vrml/common/Budget.h"
 #include "plugins/vrml/common/Mesher.h"
 
 namespace qor::vrml {
 
 namespace {
+
+/// A face is seldom cut more than once by the order of its triangles.
+constexpr int kMostMoves = 4;
 
 /// A vertex whole: its point, its normal and its colour, each zero where the shape has none.
 using Vertex = std::array<float, 9>;
@@ -46,9 +51,10 @@ std::map<Vertex, std::uint32_t> PutVerticesInOrder(const QORTessellation& shape,
 }
 
 /// The triangles of `shape` in those numbers, each from its least corner on, in order within each piece; those with
-/// two corners in one place are left out.
+/// two corners in one place are left out. `kept` gets the number of each piece that are not.
 std::vector<Triangle> TrianglesInOrder(const QORTessellation& shape, const QORTessellation& ordered,
-                                       std::map<Vertex, std::uint32_t>& numbers, std::span<const std::size_t> pieces) {
+                                       std::map<Vertex, std::uint32_t>& numbers, std::span<const std::size_t> pieces,
+                                       std::vector<std::size_t>& kept) {
     const std::size_t count = shape.triangles.size() / 3;
     const std::size_t whole[] = {count};
     std::vector<Triangle> triangles;
@@ -66,8 +72,21 @@ std::vector<Triangle> TrianglesInOrder(const QORTessellation& shape, const QORTe
             triangles.push_back(corners);
         }
         std::sort(triangles.begin() + pieceStart, triangles.end());
+        kept.push_back(triangles.size() - pieceStart);
     }
     return triangles;
+}
+
+/// The number of triangles of the face that starts at triangle `start`; nothing when none starts there.
+std::optional<std::size_t> FirstFaceFrom(const Geometry& faces, std::size_t start) {
+    std::size_t first = 0;
+    for (const Geometry::Element& face : faces.elements) {
+        const std::size_t size = face.primitive->Tessellate().triangles.size() / 3;
+        if (first == start)
+            return size;
+        first += size;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -89,18 +108,42 @@ void MakeSteady(std::vector<float>& normals) {
     }
 }
 
-void PutInOrder(QORTessellation& shape, std::span<const std::size_t> pieces) {
+std::vector<std::size_t> PutInOrder(QORTessellation& shape, std::span<const std::size_t> pieces) {
     QORTessellation ordered;
     std::map<Vertex, std::uint32_t> numbers = PutVerticesInOrder(shape, ordered);
-    const std::vector<Triangle> triangles = TrianglesInOrder(shape, ordered, numbers, pieces);
+    std::vector<std::size_t> kept;
+    const std::vector<Triangle> triangles = TrianglesInOrder(shape, ordered, numbers, pieces, kept);
     if (triangles.empty())
-        return;
+        return {};
     for (const Triangle& corners : triangles)
         ordered.triangles.insert(ordered.triangles.end(), corners.begin(), corners.end());
     shape.vertices = std::move(ordered.vertices);
     shape.normals = std::move(ordered.normals);
     shape.colors = std::move(ordered.colors);
     shape.triangles = std::move(ordered.triangles);
+    return kept;
+}
+
+void KeepLastFaceWhole(QORTessellation& shape, std::size_t size) {
+    const std::size_t count = shape.triangles.size() / 3;
+    if (size < 2 || size > count || shape.normals.size() != shape.vertices.size() || !shape.colors.empty())
+        return;
+    const std::size_t start = count - size;
+    Budget budget(count);
+    Mesher reader(budget);
+    for (int move = 0; move < kMostMoves; ++move) {
+        std::optional<std::size_t> kept;
+        try {
+            kept = FirstFaceFrom(reader.ReadBack(shape), start);
+        } catch (const Error&) {
+            return;
+        }
+        if (!kept || *kept >= size)
+            return;
+        // The leader of the face, then the first triangle out of its plane: the reader runs on past it.
+        const auto triangles = shape.triangles.begin() + 3 * start;
+        std::rotate(triangles + 3, triangles + 3 * *kept, triangles + 3 * (*kept + 1));
+    }
 }
 
 }  // namespace qor::vrml

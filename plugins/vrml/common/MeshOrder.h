@@ -18,7 +18,14 @@ void MakeSteady(std::vector<float>& normals);
 /// hold and its triangles in the order of their corners, a mesh reads back as it was written. Equal vertices become
 /// one, and triangles with two corners in one place go, as readers drop them. `pieces` gives the number of triangles
 /// of each of the faces that make up the mesh, in order: readers group triangles into faces in the order in which they
-/// come, so each face keeps its place and only its own triangles are ordered. None means one face.
-void PutInOrder(QORTessellation& shape, std::span<const std::size_t> pieces = {});
+/// come, so each face keeps its place and only its own triangles are ordered. None means one face. Answers the number
+/// of triangles that each piece keeps.
+std::vector<std::size_t> PutInOrder(QORTessellation& shape, std::span<const std::size_t> pieces = {});
+
+/// A reader takes a run of triangles for a flat face by its first, and closes it before the first that is out of its
+/// plane once more than a few lie in it; it takes a run that starts otherwise, or that meets such a triangle sooner,
+/// for one face whatever follows. So where the last face of the mesh, of `size` triangles, would read back cut in two,
+/// the first triangle out of the plane of its first is moved up to follow that one.
+void KeepLastFaceWhole(QORTessellation& shape, std::size_t size);
 
 }  // namespace qor::vrml

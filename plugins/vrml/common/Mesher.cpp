@@ -238,6 +238,17 @@ void Mesher::AddRebuilt(Geometry& geometry, const Geometry::Element& face, int r
         geometry.elements.push_back(face);
         return;
     }
+    for (Geometry::Element& part : BuildMesh(mesh, rebuilds).elements) {
+        part.color = face.color;
+        geometry.elements.push_back(std::move(part));
+    }
+}
+
+Geometry Mesher::ReadBack(const QORTessellation& mesh) {
+    return BuildMesh(mesh, kMostRebuilds);
+}
+
+Geometry Mesher::BuildMesh(const QORTessellation& mesh, int rebuilds) {
     const std::vector<double> points(mesh.vertices.begin(), mesh.vertices.end()),
         normals(mesh.normals.begin(), mesh.normals.end());
     std::vector<double> indices;
@@ -246,11 +257,8 @@ void Mesher::AddRebuilt(Geometry& geometry, const Geometry::Element& face, int r
         if (corner % 3 == 2)
             indices.push_back(kNone);
     }
-    const IndexedSet set{.points = points, .indices = indices, .normals = {normals, Binding::Per::Corner, indices}};
-    for (Geometry::Element& part : BuildFaces(set, rebuilds).elements) {
-        part.color = face.color;
-        geometry.elements.push_back(std::move(part));
-    }
+    return BuildFaces({.points = points, .indices = indices, .normals = {normals, Binding::Per::Corner, indices}},
+                      rebuilds);
 }
 
 Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds) {

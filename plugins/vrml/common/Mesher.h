@@ -41,6 +41,8 @@ public:
     /// otherwise. So such faces are built again from their triangles as they stand, as a file holds them, until the
     /// builder leaves them as they are: they read back as they were read.
     Geometry MakeFaces(const IndexedSet& set);
+    /// The faces that a reader makes of a mesh whose corners all have normals, as a file holds it; none is built again.
+    Geometry ReadBack(const QORTessellation& mesh);
     Geometry MakeLines(const IndexedSet& set);
     /// Takes all the points; their colours come in order.
     Geometry MakePoints(const IndexedSet& set);
@@ -62,6 +64,7 @@ private:
     Geometry BuildFaces(const IndexedSet& set, int rebuilds);
     /// Builds the face again from its triangles and normals as a file holds them.
     void AddRebuilt(Geometry& geometry, const Geometry::Element& face, int rebuilds);
+    Geometry BuildMesh(const QORTessellation& mesh, int rebuilds);
     int PointIndex(const IndexedSet& set, const Run& run, int corner) const;
     QORMathVectorf PointAt(const IndexedSet& set, const Run& run, int corner) const;
     /// Whether the corner stands where the next one does, and so is passed over.

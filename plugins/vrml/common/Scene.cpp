@@ -183,7 +183,8 @@ private:
                 Append(whole, *part);
                 pieces.push_back(part->triangles.size() / 3);
             }
-            PutInOrder(whole, pieces);
+            if (const std::vector<std::size_t> kept = PutInOrder(whole, pieces); !kept.empty())
+                KeepLastFaceWhole(whole, kept.back());
         }
         Place(Intern({mesh->second, m_runColor}));
     }
