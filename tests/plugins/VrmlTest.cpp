@@ -246,6 +246,11 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
         kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 9 0 0, 9 0 1, 9 1 0, 0 0 0, 1 0 0," +
             " 2 0 0, 3 0 0, 0 1 0, 1 1 0, 2 1 0, 3 1 0, 0 2 0, 1 2 0, 2 2 0, 3 2 0 ] } coordIndex [ 0 1 2 -1 3 4 8 7" +
             " -1 4 5 9 8 -1 5 6 10 9 -1 7 8 12 11 -1 8 9 13 12 -1 9 10 14 13 ] creaseAngle 0.1 } }",
+        // A triangle given many times over, which the reader strings together in runs that turn it both ways
+        kHeader1 + "Coordinate3 { point [ -2147483649 0 -3, -3 4294967296 2, -1 1 65536, 1e-45 2 -3, 0 2 0 ] }" +
+            "ShapeHints { creaseAngle 1e999 vertexOrdering CLOCKWISE } IndexedFaceSet { coordIndex [" +
+            " 0 1 2 3 -2147483648 1e-20 01, 2 2 1, 4 1e-2147483641 2 3 4 1e-20 01, 2 2 1, 4 1e-2147483646 1 2 3" +
+            " 3 1e-3-6 1 2 3 4 1e-45 01, 2 2 0, 4 1e-20 0 1 3 4 ] }",
         // A flat face whose triangles were given against their normals
         kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ -1 0 0, 0 65536 0, 65536 1 1, 2 2 0," +
             " 0 1e-45 0 ] } coordIndex [ 0 1 2 3 4 0 0 1 3 4 ] creaseAngle 1e999 ccw FALSE } }",

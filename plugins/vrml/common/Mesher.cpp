@@ -16,6 +16,7 @@
 #include "qor/maths/QORMathVector.h"
 #include "qor/scene/QOR3DLineGP.h"
 #include "qor/scene/QOR3DMarkerGP.h"
+#include "qor/scene/QOR3DPlanarFaceGP.h"
 #include "qor/scene/QORSurfacicRep.h"
 
 namespace qor::vrml {
@@ -122,7 +123,17 @@ QORRef<QORGraphicPrimitive> MakePlainFace(const std::vector<float>& vertices, co
                                 nullptr, nullptr, 0, nullptr, nullptr, 3, QOR3DFaceGP::kPlainArrays, colors);
 }
 
-/// The builder's face, or else a copy of it whose triangles face their normals; `changed` then becomes true.
+/// Whether every vertex has the normal of the first.
+bool HasOneNormal(const std::vector<float>& normals) {
+    for (std::size_t first = 3; first + 3 <= normals.size(); first += 3) {
+        if (!std::equal(&normals[first], &normals[first] + 3, normals.begin()))
+            return false;
+    }
+    return !normals.empty();
+}
+
+/// The builder's face, or else a copy of it whose triangles face their normals; `changed` then becomes true. A flat
+/// face stays flat, since a writer ends a mesh after a face that a reader would not take for flat.
 QORRef<QORGraphicPrimitive> FacingItsNormals(QOR3DFaceGP* face, bool& changed) {
     QORTessellation shape = face->Tessellate();
     std::vector<int> triangles(shape.triangles.size());
@@ -130,7 +141,11 @@ QORRef<QORGraphicPrimitive> FacingItsNormals(QOR3DFaceGP* face, bool& changed) {
     if (shape.normals.size() != shape.vertices.size() || !TurnToNormals(shape.vertices, shape.normals, triangles))
         return QORRef<QORGraphicPrimitive>(face);
     changed = true;
-    return MakePlainFace(shape.vertices, shape.normals, triangles, nullptr);
+    if (!QORKindCast<QOR3DPlanarFaceGP>(face) || !HasOneNormal(shape.normals))
+        return MakePlainFace(shape.vertices, shape.normals, triangles, nullptr);
+    return QORMake<QOR3DPlanarFaceGP>(shape.vertices.data(), static_cast<int>(shape.vertices.size()),
+                                      shape.normals.data(), triangles.data(), static_cast<int>(triangles.size() / 3),
+                                      nullptr, 0, nullptr, nullptr, 0, nullptr);
 }
 
 /// The triangles of a face with their normals, in the order in which a file holds them.
@@ -139,6 +154,11 @@ QORTessellation AsWritten(const QORGraphicPrimitive& face) {
     MakeSteady(shape.normals);
     PutInOrder(shape);
     return shape;
+}
+
+bool IsWrittenAs(const QORGraphicPrimitive& face, const QORTessellation& mesh) {
+    const QORTessellation written = AsWritten(face);
+    return written.vertices == mesh.vertices && written.normals == mesh.normals && written.triangles == mesh.triangles;
 }
 
 /// The coordinates of lines or points, for one primitive of each colour.
@@ -238,17 +258,17 @@ void Mesher::AddRebuilt(Geometry& geometry, const Geometry::Element& face, int r
         geometry.elements.push_back(face);
         return;
     }
-    for (Geometry::Element& part : BuildMesh(mesh, rebuilds).elements) {
+    for (Geometry::Element& part : BuildMesh(mesh, rebuilds, true).elements) {
         part.color = face.color;
         geometry.elements.push_back(std::move(part));
     }
 }
 
 Geometry Mesher::ReadBack(const QORTessellation& mesh) {
-    return BuildMesh(mesh, kMostRebuilds);
+    return BuildMesh(mesh, 0, false);
 }
 
-Geometry Mesher::BuildMesh(const QORTessellation& mesh, int rebuilds) {
+Geometry Mesher::BuildMesh(const QORTessellation& mesh, int rebuilds, bool isRebuilt) {
     const std::vector<double> points(mesh.vertices.begin(), mesh.vertices.end()),
         normals(mesh.normals.begin(), mesh.normals.end());
     std::vector<double> indices;
@@ -258,10 +278,10 @@ Geometry Mesher::BuildMesh(const QORTessellation& mesh, int rebuilds) {
             indices.push_back(kNone);
     }
     return BuildFaces({.points = points, .indices = indices, .normals = {normals, Binding::Per::Corner, indices}},
-                      rebuilds);
+                      rebuilds, isRebuilt ? &mesh : nullptr);
 }
 
-Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds) {
+Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds, const QORTessellation* source) {
     if (set.points.empty())
         return {};
     m_budget.Spend(kPrimitiveCost + set.indices.size());
@@ -297,7 +317,10 @@ Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds) {
         bool changed = false;
         const Geometry::Element face{FacingItsNormals(built->GeomFace(index), changed),
                                      set.HasColors() ? std::optional(color) : std::nullopt};
-        if (changed && rebuilds < kMostRebuilds)
+        // A face built again is settled once the builder gives back the triangles and normals that it was built from.
+        const bool isSettled =
+            source && built->GeomNumberOfFaces() == 1 ? IsWrittenAs(*face.primitive, *source) : !changed;
+        if (!isSettled && rebuilds < kMostRebuilds)
             AddRebuilt(geometry, face, rebuilds + 1);
         else
             geometry.elements.push_back(face);
