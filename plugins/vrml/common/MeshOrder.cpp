@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <span>
@@ -77,16 +78,20 @@ std::vector<Triangle> TrianglesInOrder(const QORTessellation& shape, const QORTe
     return triangles;
 }
 
-/// The number of triangles of the face that starts at triangle `start`; nothing when none starts there.
-std::optional<std::size_t> FirstFaceFrom(const Geometry& faces, std::size_t start) {
-    std::size_t first = 0;
-    for (const Geometry::Element& face : faces.elements) {
-        const std::size_t size = face.primitive->Tessellate().triangles.size() / 3;
-        if (first == start)
-            return size;
-        first += size;
+/// The number of triangles of each face that a reader makes of the mesh; nothing where it cannot be told.
+std::optional<std::vector<std::size_t>> FacesAsRead(const QORTessellation& shape) {
+    if (shape.normals.size() != shape.vertices.size() || !shape.colors.empty())
+        return std::nullopt;
+    Budget budget(shape.triangles.size());
+    Mesher reader(budget);
+    std::vector<std::size_t> sizes;
+    try {
+        for (const Geometry::Element& face : reader.ReadBack(shape).elements)
+            sizes.push_back(face.primitive->Tessellate().triangles.size() / 3);
+    } catch (const Error&) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return sizes;
 }
 
 }  // namespace
@@ -126,24 +131,29 @@ std::vector<std::size_t> PutInOrder(QORTessellation& shape, std::span<const std:
 
 void KeepLastFaceWhole(QORTessellation& shape, std::size_t size) {
     const std::size_t count = shape.triangles.size() / 3;
-    if (size < 2 || size > count || shape.normals.size() != shape.vertices.size() || !shape.colors.empty())
+    if (size < 2 || size > count)
         return;
     const std::size_t start = count - size;
-    Budget budget(count);
-    Mesher reader(budget);
     for (int move = 0; move < kMostMoves; ++move) {
-        std::optional<std::size_t> kept;
-        try {
-            kept = FirstFaceFrom(reader.ReadBack(shape), start);
-        } catch (const Error&) {
+        const std::optional<std::vector<std::size_t>> faces = FacesAsRead(shape);
+        if (!faces)
             return;
-        }
-        if (!kept || *kept >= size)
+        std::size_t first = 0, face = 0;
+        for (; face < faces->size() && first < start; ++face)
+            first += (*faces)[face];
+        if (first != start || face == faces->size() || (*faces)[face] >= size)
             return;
         // The leader of the face, then the first triangle out of its plane: the reader runs on past it.
         const auto triangles = shape.triangles.begin() + 3 * start;
-        std::rotate(triangles + 3, triangles + 3 * *kept, triangles + 3 * (*kept + 1));
+        std::rotate(triangles + 3, triangles + 3 * (*faces)[face], triangles + 3 * ((*faces)[face] + 1));
     }
+}
+
+bool ReadsBackAs(const QORTessellation& shape, std::span<const std::size_t> pieces) {
+    const std::optional<std::vector<std::size_t>> faces = FacesAsRead(shape);
+    std::vector<std::size_t> sizes;
+    std::ranges::copy_if(pieces, std::back_inserter(sizes), [](std::size_t size) { return size > 0; });
+    return !faces || *faces == sizes;
 }
 
 }  // namespace qor::vrml

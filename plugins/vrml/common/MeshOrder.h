@@ -28,4 +28,8 @@ std::vector<std::size_t> PutInOrder(QORTessellation& shape, std::span<const std:
 /// the first triangle out of the plane of its first is moved up to follow that one.
 void KeepLastFaceWhole(QORTessellation& shape, std::size_t size);
 
+/// Whether a reader makes a face of each of the pieces of the mesh, as `PutInOrder` answers them, and no other. One
+/// that it would work out normals for, or paint by its vertices, is taken to read back so.
+bool ReadsBackAs(const QORTessellation& shape, std::span<const std::size_t> pieces);
+
 }  // namespace qor::vrml

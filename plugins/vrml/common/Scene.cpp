@@ -175,18 +175,35 @@ private:
     void EndRun() {
         if (m_run.empty())
             return;
-        const auto [mesh, isNew] = m_meshes.try_emplace(std::exchange(m_run, {}), std::ssize(m_scene.meshes));
-        if (isNew) {
-            QORTessellation& whole = m_scene.meshes.emplace_back().shape;
-            std::vector<std::size_t> pieces;
-            for (const QORTessellation* part : mesh->first) {
-                Append(whole, *part);
-                pieces.push_back(part->triangles.size() / 3);
-            }
-            if (const std::vector<std::size_t> kept = PutInOrder(whole, pieces); !kept.empty())
-                KeepLastFaceWhole(whole, kept.back());
+        const Parts run = std::exchange(m_run, {});
+        if (const int mesh = MeshOf(run); mesh != Scene::kNone) {
+            Place(Intern({mesh, m_runColor}));
+            return;
         }
-        Place(Intern({mesh->second, m_runColor}));
+        // A reader would make other faces of them together, so each goes on its own.
+        for (const QORTessellation* part : run)
+            Place(Intern({MeshOf({part}), m_runColor}));
+    }
+
+    /// The mesh of the parts, made once; none when a reader would make other faces of them than the parts.
+    int MeshOf(const Parts& parts) {
+        const auto [mesh, isNew] = m_meshes.try_emplace(parts, Scene::kNone);
+        if (!isNew)
+            return mesh->second;
+        QORTessellation whole;
+        std::vector<std::size_t> pieces;
+        for (const QORTessellation* part : parts) {
+            Append(whole, *part);
+            pieces.push_back(part->triangles.size() / 3);
+        }
+        const std::vector<std::size_t> kept = PutInOrder(whole, pieces);
+        if (!kept.empty())
+            KeepLastFaceWhole(whole, kept.back());
+        if (parts.size() > 1 && !ReadsBackAs(whole, kept))
+            return Scene::kNone;
+        mesh->second = static_cast<int>(m_scene.meshes.size());
+        m_scene.meshes.push_back({std::move(whole)});
+        return mesh->second;
     }
 
     void Open(const QOR4x4Matrix& matrix) {
