@@ -114,8 +114,10 @@ private:
     static constexpr float kNoColour[3] = {-1, -1, -1};
     using Corner = std::array<float, kFloatsPerCorner>;
 
-    /// A triangle starts at its least corner and keeps its turn, a segment starts at its lesser end, and the pieces of
-    /// a primitive go in order: a writer may hand them on in another.
+    /// A triangle keeps its turn and starts where it reads least, a segment starts at its lesser end, and the pieces
+    /// of a primitive go in order: a writer may hand them on in another. Far from the origin, two corners may fall on
+    /// the same floats, so a piece is told by the least of its turns rather than by its least corner, which it would
+    /// then have twice.
     template <std::size_t kCorners>
     void AddCorners(const std::vector<float>& corners, const std::vector<std::uint32_t>& indices) {
         std::vector<std::array<Corner, kCorners>> pieces(indices.size() / kCorners);
@@ -123,11 +125,21 @@ private:
             std::copy_n(&corners[kFloatsPerCorner * indices[index]], kFloatsPerCorner,
                         pieces[index / kCorners][index % kCorners].begin());
         for (auto& piece : pieces)
-            std::ranges::rotate(piece, std::ranges::min_element(piece));
+            piece = LeastTurn(piece);
         std::ranges::sort(pieces);
         for (const auto& piece : pieces)
             for (const Corner& corner : piece)
                 shapes.insert(shapes.end(), corner.begin(), corner.end());
+    }
+
+    template <std::size_t kCorners>
+    static std::array<Corner, kCorners> LeastTurn(std::array<Corner, kCorners> piece) {
+        std::array<Corner, kCorners> least = piece;
+        for (std::size_t turn = 1; turn < kCorners; ++turn) {
+            std::ranges::rotate(piece, piece.begin() + 1);
+            least = std::min(least, piece);
+        }
+        return least;
     }
 
     /// Each primitive drawn, with its rank among them.

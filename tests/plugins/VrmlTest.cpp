@@ -43,21 +43,31 @@ struct Census : QORRepRender {
         for (std::size_t first = 0; first < shape.vertices.size(); first += 3)
             box += GetWorldMatrix() * QORMathPointf(&shape.vertices[first]);
         for (std::size_t first = 0; first + 3 <= shape.triangles.size(); first += 3) {
-            std::array<std::array<float, 3>, 3> corners;
+            Corners corners;
             for (int corner = 0; corner < 3; ++corner) {
                 const QORMathPointf point =
                     GetWorldMatrix() * QORMathPointf(&shape.vertices[3 * shape.triangles[first + corner]]);
                 corners[corner] = {point.x, point.y, point.z};
             }
-            std::ranges::rotate(corners, std::ranges::min_element(corners));
-            turns.insert(corners);
+            turns.insert(LeastTurn(corners));
         }
+    }
+
+    /// Far off, two corners may fall on the same floats, and a triangle would have its least corner twice.
+    using Corners = std::array<std::array<float, 3>, 3>;
+    static Corners LeastTurn(Corners corners) {
+        Corners least = corners;
+        for (int turn = 1; turn < 3; ++turn) {
+            std::ranges::rotate(corners, corners.begin() + 1);
+            least = std::min(least, corners);
+        }
+        return least;
     }
 
     /// Triangles and segments, by colour.
     std::map<unsigned, std::pair<std::size_t, std::size_t>> counts;
     /// The corners of each triangle in the order in which it turns, from the least on.
-    std::multiset<std::array<std::array<float, 3>, 3>> turns;
+    std::multiset<Corners> turns;
     std::set<const QORGraphicPrimitive*> primitives;
     std::size_t vertices = 0;
     QOR3DBoundingBox box;
