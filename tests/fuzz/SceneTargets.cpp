@@ -215,13 +215,10 @@ private:
 };
 
 /// Whether the round trip keeps all that a scene shows, and the export of an export is the export. Not yet:
-/// - the mesh builder takes a run of facets for a flat face by its first facet, whose own normal must agree with the
-///   normals of its corners; a face whose triangles were given against their normals is read as a face of many
-///   normals, and reads back flat once its triangles are written facing them;
 /// - the second version's writer describes a placement that turns and scales by numbers that move in their last
 ///   places each time that it is read and written again, which at a vast scale moves what it holds;
-/// - a face with points near the end of the range of a float, or a small shape placed far beyond its size from the
-///   origin, may read back otherwise.
+/// - a face that reads back whole only with a triangle moved up in its file may be built again, when a reader has to
+///   turn its triangles or give them normals, from its triangles in their plain order, and so come back cut in two.
 /// These targets find such inputs within minutes, so until then the round trip is only made, and not compared.
 constexpr bool kWritersAreFaithful = false;
 
