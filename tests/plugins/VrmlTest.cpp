@@ -262,6 +262,12 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
             " ] } coordIndex [ 0 1 2 -1 3 4 8 -1 3 8 7 -1 4 5 9 -1 4 9 8 -1 5 6 10 -1 5 10 9 -1 7 8 12 -1 7 12 11 -1" +
             " 8 9 13 -1 8 13 12 -1 9 10 14 -1 9 14 13 -1 1 12 16 -1 11 16 15 -1 12 13 17 -1 12 17 16 -1 13 14 18 -1" +
             " 13 18 17 -1 ] creaseAngle 0.1 } }",
+        // A face of triangles that turn both ways, whose runs the reader may string across triangles of either turn
+        kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 100 0 0, 101 0 1, 100 1 0, 0 0 0," +
+            " 1 0 0, 2 0 0, 3 0 0, 0 1 0, 1 1 0, 2 1 0, 3 1 0, 0 2 0, 1 2 0, 2 2 0, 3 2 65536, 0 3 0, 1 3 0, 2 3 0," +
+            " 3 3 0 ] } coordIndex [ 0 1 2 -1 3 4 8 -1 3 4 7 -1 4 5 9 -1 4 9 8 -1 5 6 10 -1 5 10 9 -1 7 8 12 -1" +
+            " 7 0 11 -1 4 9 13 -1 8 13 12 -1 9 10 14 -1 9 14 13 -1 11 12 16 -1 11 16 15 -1 12 13 17 -1 12 17 16 -1" +
+            " 13 14 18 -1 13 18 17 -1 ] creaseAngle 0 } }",
         // A triangle given many times over, which the reader strings together in runs that turn it both ways
         kHeader1 + "Coordinate3 { point [ -2147483649 0 -3, -3 4294967296 2, -1 1 65536, 1e-45 2 -3, 0 2 0 ] }" +
             "ShapeHints { creaseAngle 1e999 vertexOrdering CLOCKWISE } IndexedFaceSet { coordIndex [" +

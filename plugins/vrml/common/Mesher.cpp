@@ -281,6 +281,30 @@ Geometry Mesher::BuildMesh(const QORTessellation& mesh, int rebuilds, bool isReb
                       rebuilds, isRebuilt ? &mesh : nullptr);
 }
 
+std::optional<QORTessellation> Mesher::TrianglesOf(const IndexedSet& set) const {
+    if (set.HasColors())
+        return std::nullopt;
+    QORTessellation mesh;
+    for (const Run& run : set.GetRuns()) {
+        if (run.size != 3)
+            return std::nullopt;
+        for (int corner = 0; corner < 3; ++corner) {
+            const int point = ToInt(set.indices[run.position + corner]);
+            const std::optional<int> normal = set.normals.IndexAt(run, corner);
+            if (point >= set.GetPointCount() || !normal)
+                return std::nullopt;
+            const QORMathVectorf position = TripleAt(set.points, point),
+                                 direction = TripleAt(set.normals.values, *normal);
+            mesh.triangles.push_back(static_cast<std::uint32_t>(mesh.vertices.size() / 3));
+            mesh.vertices.insert(mesh.vertices.end(), {position.x, position.y, position.z});
+            mesh.normals.insert(mesh.normals.end(), {direction.x, direction.y, direction.z});
+        }
+    }
+    MakeSteady(mesh.normals);
+    PutInOrder(mesh);
+    return mesh;
+}
+
 Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds, const QORTessellation* source) {
     if (set.points.empty())
         return {};
@@ -318,8 +342,14 @@ Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds, const QORTessel
         const Geometry::Element face{FacingItsNormals(built->GeomFace(index), changed),
                                      set.HasColors() ? std::optional(color) : std::nullopt};
         // A face built again is settled once the builder gives back the triangles and normals that it was built from.
-        const bool isSettled =
-            source && built->GeomNumberOfFaces() == 1 ? IsWrittenAs(*face.primitive, *source) : !changed;
+        // One read from a file is settled too where, turned back, its triangles are those of the file: runs of them
+        // that the builder made may have turned some.
+        const bool isOnly = built->GeomNumberOfFaces() == 1;
+        bool isSettled = source && isOnly ? IsWrittenAs(*face.primitive, *source) : !changed;
+        if (!isSettled && !source && isOnly) {
+            const std::optional<QORTessellation> own = TrianglesOf(set);
+            isSettled = own && IsWrittenAs(*face.primitive, *own);
+        }
         if (!isSettled && rebuilds < kMostRebuilds)
             AddRebuilt(geometry, face, rebuilds + 1);
         else

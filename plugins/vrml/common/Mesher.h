@@ -65,6 +65,8 @@ private:
     /// Builds the face again from its triangles and normals as a file holds them.
     void AddRebuilt(Geometry& geometry, const Geometry::Element& face, int rebuilds);
     Geometry BuildMesh(const QORTessellation& mesh, int rebuilds, bool isRebuilt);
+    /// The set as triangles with a normal at each corner, as a file holds them; nothing when it holds anything else.
+    std::optional<QORTessellation> TrianglesOf(const IndexedSet& set) const;
     int PointIndex(const IndexedSet& set, const Run& run, int corner) const;
     QORMathVectorf PointAt(const IndexedSet& set, const Run& run, int corner) const;
     /// Whether the corner stands where the next one does, and so is passed over.
