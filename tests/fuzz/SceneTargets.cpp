@@ -114,8 +114,10 @@ private:
     static constexpr float kNoColour[3] = {-1, -1, -1};
     using Corner = std::array<float, kFloatsPerCorner>;
 
-    /// A triangle starts at its least corner and keeps its turn, a segment starts at its lesser end, and the pieces of
-    /// a primitive go in order: a writer may hand them on in another.
+    /// A triangle keeps its turn and starts where it reads least, a segment starts at its lesser end, and the pieces
+    /// of a primitive go in order: a writer may hand them on in another. Far from the origin, two corners may fall on
+    /// the same floats, so a piece is told by the least of its turns rather than by its least corner, which it would
+    /// then have twice.
     template <std::size_t kCorners>
     void AddCorners(const std::vector<float>& corners, const std::vector<std::uint32_t>& indices) {
         std::vector<std::array<Corner, kCorners>> pieces(indices.size() / kCorners);
@@ -123,11 +125,21 @@ private:
             std::copy_n(&corners[kFloatsPerCorner * indices[index]], kFloatsPerCorner,
                         pieces[index / kCorners][index % kCorners].begin());
         for (auto& piece : pieces)
-            std::ranges::rotate(piece, std::ranges::min_element(piece));
+            piece = LeastTurn(piece);
         std::ranges::sort(pieces);
         for (const auto& piece : pieces)
             for (const Corner& corner : piece)
                 shapes.insert(shapes.end(), corner.begin(), corner.end());
+    }
+
+    template <std::size_t kCorners>
+    static std::array<Corner, kCorners> LeastTurn(std::array<Corner, kCorners> piece) {
+        std::array<Corner, kCorners> least = piece;
+        for (std::size_t turn = 1; turn < kCorners; ++turn) {
+            std::ranges::rotate(piece, piece.begin() + 1);
+            least = std::min(least, piece);
+        }
+        return least;
     }
 
     /// Each primitive drawn, with its rank among them.
@@ -202,15 +214,10 @@ private:
     bool Read(std::string_view bytes) override { return Show(ReadScene(bytes).get()); }
 };
 
-/// Whether the round trip keeps all that a scene shows, and the export of an export is the export. Not yet:
-/// - the mesh builder takes a run of facets for a flat face by its first facet, whose own normal must agree with the
-///   normals of its corners; a face whose triangles were given against their normals is read as a face of many
-///   normals, and reads back flat once its triangles are written facing them;
-/// - a face with points near the end of the range of a float, or a small shape placed far beyond its size from the
-///   origin, may read back otherwise;
-/// - a placement whose scales lie some 1e8 times apart or more, with turned axes, leaves what its small scale makes
-///   to the rounding of the turns in doubles, and is written otherwise each time.
-/// These targets find such inputs within minutes, so until then the round trip is only made, and not compared.
+/// Whether the round trip keeps all that a scene shows, and the export of an export is the export. It does, but for
+/// one fault still known: a placement whose scales lie some 1e8 times apart or more, with turned axes, leaves what its
+/// small scale makes to the rounding of the turns in doubles, and is written otherwise each time. These targets find
+/// such a placement within minutes, so until it is mended the round trip is only made, and not compared.
 constexpr bool kWritersAreFaithful = false;
 
 /// A scene that is read, written and read again shows the same, and is then written the same.

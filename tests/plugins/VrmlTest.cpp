@@ -43,21 +43,31 @@ struct Census : QORRepRender {
         for (std::size_t first = 0; first < shape.vertices.size(); first += 3)
             box += GetWorldMatrix() * QORMathPointf(&shape.vertices[first]);
         for (std::size_t first = 0; first + 3 <= shape.triangles.size(); first += 3) {
-            std::array<std::array<float, 3>, 3> corners;
+            Corners corners;
             for (int corner = 0; corner < 3; ++corner) {
                 const QORMathPointf point =
                     GetWorldMatrix() * QORMathPointf(&shape.vertices[3 * shape.triangles[first + corner]]);
                 corners[corner] = {point.x, point.y, point.z};
             }
-            std::ranges::rotate(corners, std::ranges::min_element(corners));
-            turns.insert(corners);
+            turns.insert(LeastTurn(corners));
         }
+    }
+
+    /// Far off, two corners may fall on the same floats, and a triangle would have its least corner twice.
+    using Corners = std::array<std::array<float, 3>, 3>;
+    static Corners LeastTurn(Corners corners) {
+        Corners least = corners;
+        for (int turn = 1; turn < 3; ++turn) {
+            std::ranges::rotate(corners, corners.begin() + 1);
+            least = std::min(least, corners);
+        }
+        return least;
     }
 
     /// Triangles and segments, by colour.
     std::map<unsigned, std::pair<std::size_t, std::size_t>> counts;
     /// The corners of each triangle in the order in which it turns, from the least on.
-    std::multiset<std::array<std::array<float, 3>, 3>> turns;
+    std::multiset<Corners> turns;
     std::set<const QORGraphicPrimitive*> primitives;
     std::size_t vertices = 0;
     QOR3DBoundingBox box;
@@ -247,10 +257,45 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
             " children Shape { geometry Sphere {} } }",
         kHeader2 + "Transform { scale 1e30 2e30 2e30 rotation 1 2 3 0.7 scaleOrientation 1 1 0 2 center 1 2 3" +
             " children Shape { geometry Cone {} } }",
+        // A small shape far off, whose flat bottom and round side are two faces
+        kHeader2 + "Transform { translation 1e18 0 0 children Shape { geometry Cone { } } }",
+        // A face that is not flat, but whose least triangles lie in one plane
+        kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 9 0 0, 9 0 1, 9 1 0, 0 0 0, 1 0 0," +
+            " 2 0 0, 3 0 0, 0 1 0, 1 1 0, 2 1 0, 3 1 0, 0 2 0, 1 2 0, 2 2 0, 3 2 0 ] } coordIndex [ 0 1 2 -1 3 4 8 7" +
+            " -1 4 5 9 8 -1 5 6 10 9 -1 7 8 12 11 -1 8 9 13 12 -1 9 10 14 13 ] creaseAngle 0.1 } }",
+        // A face that goes on in the plane of the flat face before it
+        kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 100 0 0, 101 0 0, 100 1 0, 0 0 0," +
+            " 1 0 0, 2 0 0, 3 0 0, 0 1 0, 1 1 0, 2 1 0, 3 1 0, 0 2 0, 1 2 0, 2 2 0, 3 2 0, 0 3 0, 1 3 0, 2 3 0, 3 3 0" +
+            " ] } coordIndex [ 0 1 2 -1 3 4 8 -1 3 8 7 -1 4 5 9 -1 4 9 8 -1 5 6 10 -1 5 10 9 -1 7 8 12 -1 7 12 11 -1" +
+            " 8 9 13 -1 8 13 12 -1 9 10 14 -1 9 14 13 -1 1 12 16 -1 11 16 15 -1 12 13 17 -1 12 17 16 -1 13 14 18 -1" +
+            " 13 18 17 -1 ] creaseAngle 0.1 } }",
+        // A face of triangles that turn both ways, whose runs the reader may string across triangles of either turn
+        kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 100 0 0, 101 0 1, 100 1 0, 0 0 0," +
+            " 1 0 0, 2 0 0, 3 0 0, 0 1 0, 1 1 0, 2 1 0, 3 1 0, 0 2 0, 1 2 0, 2 2 0, 3 2 65536, 0 3 0, 1 3 0, 2 3 0," +
+            " 3 3 0 ] } coordIndex [ 0 1 2 -1 3 4 8 -1 3 4 7 -1 4 5 9 -1 4 9 8 -1 5 6 10 -1 5 10 9 -1 7 8 12 -1" +
+            " 7 0 11 -1 4 9 13 -1 8 13 12 -1 9 10 14 -1 9 14 13 -1 11 12 16 -1 11 16 15 -1 12 13 17 -1 12 17 16 -1" +
+            " 13 14 18 -1 13 18 17 -1 ] creaseAngle 0 } }",
+        // A triangle given many times over, which the reader strings together in runs that turn it both ways
+        kHeader1 + "Coordinate3 { point [ -2147483649 0 -3, -3 4294967296 2, -1 1 65536, 1e-45 2 -3, 0 2 0 ] }" +
+            "ShapeHints { creaseAngle 1e999 vertexOrdering CLOCKWISE } IndexedFaceSet { coordIndex [" +
+            " 0 1 2 3 -2147483648 1e-20 01, 2 2 1, 4 1e-2147483641 2 3 4 1e-20 01, 2 2 1, 4 1e-2147483646 1 2 3" +
+            " 3 1e-3-6 1 2 3 4 1e-45 01, 2 2 0, 4 1e-20 0 1 3 4 ] }",
+        // A flat face whose triangles were given against their normals
+        kHeader2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ -1 0 0, 0 65536 0, 65536 1 1, 2 2 0," +
+            " 0 1e-45 0 ] } coordIndex [ 0 1 2 3 4 0 0 1 3 4 ] creaseAngle 1e999 ccw FALSE } }",
+        kHeader1 + "Coordinate3 { point [ 0 1e-45 0, 2 0 0, -2147483648 1 1, 2 2 0, 0 -2147483648 0 ] }" +
+            "ShapeHints { creaseAngle 65536 vertexOrdering CLOCKWISE } IndexedFaceSet { coordIndex [ 1 2 3 4 0 0 1 3 4 "
+            "] }",
     };
+    QORSetVrmlImportUnit(QORVrmlMetre);
     for (const std::string& text : scenes) {
-        const std::string written = Write(Read(text));
-        EXPECT_EQ(Write(Read(written)), written) << text;
+        QOR3DRep* const scene = Read(text);
+        const std::string written = Write(scene);
+        QOR3DRep* const copy = Read(written);
+        EXPECT_EQ(Write(copy), written) << text;
+        const Census before = Count(scene), after = Count(copy);
+        EXPECT_EQ(after.primitives.size(), before.primitives.size()) << text;
+        EXPECT_EQ(after.turns, before.turns) << text;
     }
 }
 

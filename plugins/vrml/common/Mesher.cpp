@@ -12,9 +12,11 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "plugins/vrml/common/MeshOrder.h"
 #include "qor/maths/QORMathVector.h"
 #include "qor/scene/QOR3DLineGP.h"
 #include "qor/scene/QOR3DMarkerGP.h"
+#include "qor/scene/QOR3DPlanarFaceGP.h"
 #include "qor/scene/QORSurfacicRep.h"
 
 namespace qor::vrml {
@@ -30,6 +32,8 @@ constexpr std::size_t kMostFaceColors = 256;
 constexpr std::size_t kPairsPerUnit = 64;
 constexpr std::size_t kPrimitiveCost = 8;
 constexpr int kFloatsPerPoint = 8;
+/// A face is built again at most so often from its triangles as they stand; once is nearly always enough.
+constexpr int kMostRebuilds = 3;
 
 using ColorKey = std::uint32_t;
 
@@ -119,14 +123,42 @@ QORRef<QORGraphicPrimitive> MakePlainFace(const std::vector<float>& vertices, co
                                 nullptr, nullptr, 0, nullptr, nullptr, 3, QOR3DFaceGP::kPlainArrays, colors);
 }
 
-/// The builder's face, or else a copy of it whose triangles face their normals.
-QORRef<QORGraphicPrimitive> FacingItsNormals(QOR3DFaceGP* face) {
+/// Whether every vertex has the normal of the first.
+bool HasOneNormal(const std::vector<float>& normals) {
+    for (std::size_t first = 3; first + 3 <= normals.size(); first += 3) {
+        if (!std::equal(&normals[first], &normals[first] + 3, normals.begin()))
+            return false;
+    }
+    return !normals.empty();
+}
+
+/// The builder's face, or else a copy of it whose triangles face their normals; `changed` then becomes true. A flat
+/// face stays flat, since a writer ends a mesh after a face that a reader would not take for flat.
+QORRef<QORGraphicPrimitive> FacingItsNormals(QOR3DFaceGP* face, bool& changed) {
     QORTessellation shape = face->Tessellate();
     std::vector<int> triangles(shape.triangles.size());
     std::ranges::transform(shape.triangles, triangles.begin(), [](std::uint32_t vertex) { return 3 * int(vertex); });
     if (shape.normals.size() != shape.vertices.size() || !TurnToNormals(shape.vertices, shape.normals, triangles))
         return QORRef<QORGraphicPrimitive>(face);
-    return MakePlainFace(shape.vertices, shape.normals, triangles, nullptr);
+    changed = true;
+    if (!QORKindCast<QOR3DPlanarFaceGP>(face) || !HasOneNormal(shape.normals))
+        return MakePlainFace(shape.vertices, shape.normals, triangles, nullptr);
+    return QORMake<QOR3DPlanarFaceGP>(shape.vertices.data(), static_cast<int>(shape.vertices.size()),
+                                      shape.normals.data(), triangles.data(), static_cast<int>(triangles.size() / 3),
+                                      nullptr, 0, nullptr, nullptr, 0, nullptr);
+}
+
+/// The triangles of a face with their normals, in the order in which a file holds them.
+QORTessellation AsWritten(const QORGraphicPrimitive& face) {
+    QORTessellation shape = face.Tessellate();
+    MakeSteady(shape.normals);
+    PutInOrder(shape);
+    return shape;
+}
+
+bool IsWrittenAs(const QORGraphicPrimitive& face, const QORTessellation& mesh) {
+    const QORTessellation written = AsWritten(face);
+    return written.vertices == mesh.vertices && written.normals == mesh.normals && written.triangles == mesh.triangles;
 }
 
 /// The coordinates of lines or points, for one primitive of each colour.
@@ -217,6 +249,63 @@ bool Mesher::PaintsVertices(const IndexedSet& set, const std::vector<Run>& faces
 }
 
 Geometry Mesher::MakeFaces(const IndexedSet& set) {
+    return BuildFaces(set, 0);
+}
+
+void Mesher::AddRebuilt(Geometry& geometry, const Geometry::Element& face, int rebuilds) {
+    const QORTessellation mesh = AsWritten(*face.primitive);
+    if (mesh.triangles.empty() || mesh.normals.size() != mesh.vertices.size()) {
+        geometry.elements.push_back(face);
+        return;
+    }
+    for (Geometry::Element& part : BuildMesh(mesh, rebuilds, true).elements) {
+        part.color = face.color;
+        geometry.elements.push_back(std::move(part));
+    }
+}
+
+Geometry Mesher::ReadBack(const QORTessellation& mesh) {
+    return BuildMesh(mesh, 0, false);
+}
+
+Geometry Mesher::BuildMesh(const QORTessellation& mesh, int rebuilds, bool isRebuilt) {
+    const std::vector<double> points(mesh.vertices.begin(), mesh.vertices.end()),
+        normals(mesh.normals.begin(), mesh.normals.end());
+    std::vector<double> indices;
+    for (std::size_t corner = 0; corner < mesh.triangles.size(); ++corner) {
+        indices.push_back(mesh.triangles[corner]);
+        if (corner % 3 == 2)
+            indices.push_back(kNone);
+    }
+    return BuildFaces({.points = points, .indices = indices, .normals = {normals, Binding::Per::Corner, indices}},
+                      rebuilds, isRebuilt ? &mesh : nullptr);
+}
+
+std::optional<QORTessellation> Mesher::TrianglesOf(const IndexedSet& set) const {
+    if (set.HasColors())
+        return std::nullopt;
+    QORTessellation mesh;
+    for (const Run& run : set.GetRuns()) {
+        if (run.size != 3)
+            return std::nullopt;
+        for (int corner = 0; corner < 3; ++corner) {
+            const int point = ToInt(set.indices[run.position + corner]);
+            const std::optional<int> normal = set.normals.IndexAt(run, corner);
+            if (point >= set.GetPointCount() || !normal)
+                return std::nullopt;
+            const QORMathVectorf position = TripleAt(set.points, point),
+                                 direction = TripleAt(set.normals.values, *normal);
+            mesh.triangles.push_back(static_cast<std::uint32_t>(mesh.vertices.size() / 3));
+            mesh.vertices.insert(mesh.vertices.end(), {position.x, position.y, position.z});
+            mesh.normals.insert(mesh.normals.end(), {direction.x, direction.y, direction.z});
+        }
+    }
+    MakeSteady(mesh.normals);
+    PutInOrder(mesh);
+    return mesh;
+}
+
+Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds, const QORTessellation* source) {
     if (set.points.empty())
         return {};
     m_budget.Spend(kPrimitiveCost + set.indices.size());
@@ -249,8 +338,22 @@ Geometry Mesher::MakeFaces(const IndexedSet& set) {
         geometry.elements.push_back(MakePaintedFace());
     for (int index = 0; !paints && index < built->GeomNumberOfFaces(); ++index) {
         const QORRgba color = QORRgba::FromWord(built->GeomFaceAttribut(index)->GetColorRGBA());
-        geometry.elements.push_back(
-            {FacingItsNormals(built->GeomFace(index)), set.HasColors() ? std::optional(color) : std::nullopt});
+        bool changed = false;
+        const Geometry::Element face{FacingItsNormals(built->GeomFace(index), changed),
+                                     set.HasColors() ? std::optional(color) : std::nullopt};
+        // A face built again is settled once the builder gives back the triangles and normals that it was built from.
+        // One read from a file is settled too where, turned back, its triangles are those of the file: runs of them
+        // that the builder made may have turned some.
+        const bool isOnly = built->GeomNumberOfFaces() == 1;
+        bool isSettled = source && isOnly ? IsWrittenAs(*face.primitive, *source) : !changed;
+        if (!isSettled && !source && isOnly) {
+            const std::optional<QORTessellation> own = TrianglesOf(set);
+            isSettled = own && IsWrittenAs(*face.primitive, *own);
+        }
+        if (!isSettled && rebuilds < kMostRebuilds)
+            AddRebuilt(geometry, face, rebuilds + 1);
+        else
+            geometry.elements.push_back(face);
     }
     return geometry;
 }

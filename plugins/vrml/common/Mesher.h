@@ -36,7 +36,13 @@ class Mesher {
 public:
     explicit Mesher(Budget& budget) : m_budget(budget) {}
 
+    /// The builder groups facets by the first of each run, and the triangles of a face that it made may have to be
+    /// turned to face their normals, or get normals where it made none; read back from a file, they would be grouped
+    /// otherwise. So such faces are built again from their triangles as they stand, as a file holds them, until the
+    /// builder gives back what it was given: they read back as they were read.
     Geometry MakeFaces(const IndexedSet& set);
+    /// The faces that a reader makes of a mesh whose corners all have normals, as a file holds it.
+    Geometry ReadBack(const QORTessellation& mesh);
     Geometry MakeLines(const IndexedSet& set);
     /// Takes all the points; their colours come in order.
     Geometry MakePoints(const IndexedSet& set);
@@ -54,6 +60,13 @@ private:
         std::vector<int> m_assigned;
     };
 
+    /// `rebuilds` is how often the faces were built again so far, the last time from `source`, if any.
+    Geometry BuildFaces(const IndexedSet& set, int rebuilds, const QORTessellation* source = nullptr);
+    /// Builds the face again from its triangles and normals as a file holds them.
+    void AddRebuilt(Geometry& geometry, const Geometry::Element& face, int rebuilds);
+    Geometry BuildMesh(const QORTessellation& mesh, int rebuilds, bool isRebuilt);
+    /// The set as triangles with a normal at each corner, as a file holds them; nothing when it holds anything else.
+    std::optional<QORTessellation> TrianglesOf(const IndexedSet& set) const;
     int PointIndex(const IndexedSet& set, const Run& run, int corner) const;
     QORMathVectorf PointAt(const IndexedSet& set, const Run& run, int corner) const;
     /// Whether the corner stands where the next one does, and so is passed over.

@@ -10,12 +10,13 @@
 #include <utility>
 
 #include "plugins/vrml/common/Files.h"
-#include "plugins/vrml/common/Mesher.h"
+#include "plugins/vrml/common/MeshOrder.h"
 #include "plugins/vrml/common/Node.h"
 #include "qor/maths/QOR3DBoundingSphere.h"
 #include "qor/maths/QORMathConstants.h"
 #include "qor/reps/QORVrmlSettings.h"
 #include "qor/reps/QORVrmlViews.h"
+#include "qor/scene/QOR3DPlanarFaceGP.h"
 #include "qor/scene/QOR3DViewpoint.h"
 #include "qor/scene/QORGraphicMaterial.h"
 #include "qor/scene/QORPointsGP.h"
@@ -29,6 +30,9 @@ namespace qor::vrml {
 namespace {
 
 constexpr float kToMetres = 1 / kMillimetresPerMetre;
+
+/// Readers close a flat face of more triangles than this before a triangle of another plane.
+constexpr std::size_t kLargestOpenFlatRun = 10;
 
 constexpr const char* kPointOutOfRange = "a shape has a point beyond the range of a float";
 
@@ -51,93 +55,8 @@ void RequireBounded(const QORTessellation& shape) {
     }
 }
 
-void MakeSteady(std::vector<float>& normals) {
-    for (std::size_t first = 0; first + 3 <= normals.size(); first += 3) {
-        const QORMathVectorf normal = Steady(QORMathVectorf(&normals[first]));
-        std::copy_n(&normal.x, 3, &normals[first]);
-    }
-}
-
-/// A vertex whole: its point, its normal and its colour, each zero where the shape has none.
-using Vertex = std::array<float, 9>;
-using Triangle = std::array<std::uint32_t, 3>;
-
-/// The triples of a vertex, in the order in which a Vertex holds them.
-constexpr std::array kVertexTriples{&QORTessellation::vertices, &QORTessellation::normals, &QORTessellation::colors};
-
-Vertex VertexAt(const QORTessellation& shape, std::uint32_t index) {
-    Vertex vertex{};
-    for (std::size_t kind = 0; kind < kVertexTriples.size(); ++kind) {
-        const std::vector<float>& values = shape.*kVertexTriples[kind];
-        if (!values.empty())
-            std::copy_n(&values[3 * index], 3, &vertex[3 * kind]);
-    }
-    return vertex;
-}
-
-/// The vertices that the triangles use, each once, in order, into `ordered`; answers the number of each.
-std::map<Vertex, std::uint32_t> PutVerticesInOrder(const QORTessellation& shape, QORTessellation& ordered) {
-    std::map<Vertex, std::uint32_t> numbers;
-    for (const std::uint32_t index : shape.triangles)
-        numbers.try_emplace(VertexAt(shape, index));
-    for (auto& [vertex, number] : numbers) {
-        number = static_cast<std::uint32_t>(ordered.vertices.size() / 3);
-        for (std::size_t kind = 0; kind < kVertexTriples.size(); ++kind) {
-            if (!(shape.*kVertexTriples[kind]).empty())
-                (ordered.*kVertexTriples[kind])
-                    .insert((ordered.*kVertexTriples[kind]).end(), &vertex[3 * kind], &vertex[3 * kind] + 3);
-        }
-    }
-    return numbers;
-}
-
-/// The triangles of `shape` in those numbers, each from its least corner on, in order; those with two corners in one
-/// place are left out.
-std::vector<Triangle> TrianglesInOrder(const QORTessellation& shape, const QORTessellation& ordered,
-                                       std::map<Vertex, std::uint32_t>& numbers) {
-    std::vector<Triangle> triangles;
-    for (std::size_t first = 0; first + 3 <= shape.triangles.size(); first += 3) {
-        Triangle corners;
-        for (int corner = 0; corner < 3; ++corner)
-            corners[corner] = numbers[VertexAt(shape, shape.triangles[first + corner])];
-        const auto at = [&](int corner) { return QORMathPointf(&ordered.vertices[3 * corners[corner]]); };
-        if (at(0) == at(1) || at(1) == at(2) || at(2) == at(0))
-            continue;
-        std::ranges::rotate(corners, std::ranges::min_element(corners));
-        triangles.push_back(corners);
-    }
-    std::ranges::sort(triangles);
-    return triangles;
-}
-
-/// Readers make strips and fans of their own, in an order of their own. With its vertices in the order of what they
-/// hold and its triangles in the order of their corners, a mesh reads back as it was written. Equal vertices become
-/// one, and triangles with two corners in one place go, as readers drop them.
-void PutInOrder(QORTessellation& shape) {
-    QORTessellation ordered;
-    std::map<Vertex, std::uint32_t> numbers = PutVerticesInOrder(shape, ordered);
-    const std::vector<Triangle> triangles = TrianglesInOrder(shape, ordered, numbers);
-    if (triangles.empty())
-        return;
-    for (const Triangle& corners : triangles)
-        ordered.triangles.insert(ordered.triangles.end(), corners.begin(), corners.end());
-    shape.vertices = std::move(ordered.vertices);
-    shape.normals = std::move(ordered.normals);
-    shape.colors = std::move(ordered.colors);
-    shape.triangles = std::move(ordered.triangles);
-}
-
-void Append(QORTessellation& whole, const QORTessellation& part) {
-    const auto offset = static_cast<std::uint32_t>(whole.vertices.size() / 3);
-    for (const auto indices : {&QORTessellation::triangles, &QORTessellation::segments}) {
-        for (const std::uint32_t vertex : part.*indices)
-            (whole.*indices).push_back(offset + vertex);
-    }
-    for (const auto triples : {&QORTessellation::vertices, &QORTessellation::normals, &QORTessellation::colors})
-        (whole.*triples).insert((whole.*triples).end(), (part.*triples).begin(), (part.*triples).end());
-}
-
-/// Goes through the reps as a frame would. Primitives that follow each other in a rep, and are alike, become one mesh.
+/// Goes through the reps as a frame would. Primitives that follow each other in a rep, and are alike, become one mesh,
+/// as far as a reader would make the same faces of it again.
 class CaptureRender : public QORRepRender {
 public:
     CaptureRender(const QORSupport& support, Scene& scene) : QORRepRender(support), m_scene(scene) {
@@ -179,7 +98,7 @@ public:
         const auto [entry, isNew] = m_parts.try_emplace(primitive.GetVersion());
         if (isNew)
             entry->second = Tessellate(primitive);
-        Add(entry->second, primitive.GetDimension());
+        Add(entry->second, primitive.GetDimension(), ClosesGroup(primitive, entry->second));
     }
 
     void DrawMarkers(QORMarkerGP& markers) override {
@@ -190,7 +109,7 @@ public:
             if (isNew)
                 entry->second.vertices.insert(entry->second.vertices.end(), {point.x, point.y, point.z});
         }
-        Add(entry->second, 0);
+        Add(entry->second, 0, false);
     }
 
 private:
@@ -228,7 +147,15 @@ private:
         return color;
     }
 
-    void Add(const QORTessellation& part, int dimension) {
+    /// Whether a reader that meets this face in a mesh would make the triangles that follow it another face. It groups
+    /// them by the first of each run: a flat run closes before a triangle of another plane once it holds more than a
+    /// few, and any other run goes on into the triangles that follow.
+    static bool ClosesGroup(const QORGraphicPrimitive& primitive, const QORTessellation& shape) {
+        return QORKindCast<QOR3DPlanarFaceGP>(&primitive) && shape.triangles.size() / 3 > kLargestOpenFlatRun;
+    }
+
+    /// `closes` tells whether a reader would end a face after this part, so that one may follow it in the same mesh.
+    void Add(const QORTessellation& part, int dimension, bool closes) {
         if (part.vertices.empty())
             return;
         const auto format = [](const QORTessellation& shape) {
@@ -236,23 +163,47 @@ private:
                               shape.colors.empty());
         };
         const QORRgba color = GetColor(dimension);
-        if (!m_run.empty() && (color != m_runColor || format(part) != format(*m_run.front())))
+        const bool isFace = !part.triangles.empty();
+        if (!m_run.empty() &&
+            (color != m_runColor || format(part) != format(*m_run.front()) || (isFace && !m_runCloses)))
             EndRun();
         m_run.push_back(&part);
         m_runColor = color;
+        m_runCloses = closes;
     }
 
     void EndRun() {
         if (m_run.empty())
             return;
-        const auto [mesh, isNew] = m_meshes.try_emplace(std::exchange(m_run, {}), std::ssize(m_scene.meshes));
-        if (isNew) {
-            QORTessellation& whole = m_scene.meshes.emplace_back().shape;
-            for (const QORTessellation* part : mesh->first)
-                Append(whole, *part);
-            PutInOrder(whole);
+        const Parts run = std::exchange(m_run, {});
+        if (const int mesh = MeshOf(run); mesh != Scene::kNone) {
+            Place(Intern({mesh, m_runColor}));
+            return;
         }
-        Place(Intern({mesh->second, m_runColor}));
+        // A reader would make other faces of them together, so each goes on its own.
+        for (const QORTessellation* part : run)
+            Place(Intern({MeshOf({part}), m_runColor}));
+    }
+
+    /// The mesh of the parts, made once; none when a reader would make other faces of them than the parts.
+    int MeshOf(const Parts& parts) {
+        const auto [mesh, isNew] = m_meshes.try_emplace(parts, Scene::kNone);
+        if (!isNew)
+            return mesh->second;
+        QORTessellation whole;
+        std::vector<std::size_t> pieces;
+        for (const QORTessellation* part : parts) {
+            Append(whole, *part);
+            pieces.push_back(part->triangles.size() / 3);
+        }
+        const std::vector<std::size_t> kept = PutInOrder(whole, pieces);
+        if (!kept.empty())
+            KeepLastFaceWhole(whole, kept.back());
+        if (parts.size() > 1 && !ReadsBackAs(whole, kept))
+            return Scene::kNone;
+        mesh->second = static_cast<int>(m_scene.meshes.size());
+        m_scene.meshes.push_back({std::move(whole)});
+        return mesh->second;
     }
 
     void Open(const QOR4x4Matrix& matrix) {
@@ -300,6 +251,7 @@ private:
     std::vector<Scene::Item> m_open;
     Parts m_run;
     QORRgba m_runColor;
+    bool m_runCloses = false;
 };
 
 /// `target` and `distance` become metres through `toMetres`.
