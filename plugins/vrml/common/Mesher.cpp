@@ -341,21 +341,28 @@ Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds, const QORTessel
         bool changed = false;
         const Geometry::Element face{FacingItsNormals(built->GeomFace(index), changed),
                                      set.HasColors() ? std::optional(color) : std::nullopt};
-        // A face built again is settled once the builder gives back the triangles and normals that it was built from.
-        // One read from a file is settled too where, turned back, its triangles are those of the file: runs of them
-        // that the builder made may have turned some.
         const bool isOnly = built->GeomNumberOfFaces() == 1;
-        bool isSettled = source && isOnly ? IsWrittenAs(*face.primitive, *source) : !changed;
-        if (!isSettled && !source && isOnly) {
-            const std::optional<QORTessellation> own = TrianglesOf(set);
-            isSettled = own && IsWrittenAs(*face.primitive, *own);
-        }
-        if (!isSettled && rebuilds < kMostRebuilds)
+        if (!IsSettled(set, *face.primitive, changed, isOnly, source) && rebuilds < kMostRebuilds)
             AddRebuilt(geometry, face, rebuilds + 1);
         else
             geometry.elements.push_back(face);
     }
     return geometry;
+}
+
+// A face built again is settled once the builder gives back the triangles and normals that it was built from. One read
+// from a file is settled too where, turned back, its triangles are those of the file: runs of them that the builder
+// made may have turned some.
+bool Mesher::IsSettled(const IndexedSet& set, const QORGraphicPrimitive& face, bool changed, bool isOnly,
+                       const QORTessellation* source) const {
+    if (source && isOnly)
+        return IsWrittenAs(face, *source);
+    if (!changed)
+        return true;
+    if (source || !isOnly)
+        return false;
+    const std::optional<QORTessellation> own = TrianglesOf(set);
+    return own && IsWrittenAs(face, *own);
 }
 
 int Mesher::GetFacetCount() const {

@@ -67,6 +67,8 @@ private:
     Geometry BuildMesh(const QORTessellation& mesh, int rebuilds, bool isRebuilt);
     /// The set as triangles with a normal at each corner, as a file holds them; nothing when it holds anything else.
     std::optional<QORTessellation> TrianglesOf(const IndexedSet& set) const;
+    bool IsSettled(const IndexedSet& set, const QORGraphicPrimitive& face, bool changed, bool isOnly,
+                   const QORTessellation* source) const;
     int PointIndex(const IndexedSet& set, const Run& run, int corner) const;
     QORMathVectorf PointAt(const IndexedSet& set, const Run& run, int corner) const;
     /// Whether the corner stands where the next one does, and so is passed over.

@@ -149,24 +149,35 @@ Placement Describe(const QOR4x4Matrix& matrix) {
     return placement;
 }
 
-/// The placement written with `digits` digits: after the point for the terms of a turn, significant for a scale. A
-/// turn that becomes none, and a scale that becomes none with its orientation, are left out.
+/// The numbers of a field written with `digits` digits: after the point for the terms of a turn, significant for a
+/// scale; the translation is kept as it is.
+std::vector<double> RoundedField(std::string_view name, std::vector<double> numbers, int digits) {
+    const bool isTurn = name == "rotation" || name == "scaleOrientation";
+    if (!isTurn && name != "scale")
+        return numbers;
+    for (double& number : numbers)
+        number = isTurn ? Rounded(number, std::chars_format::fixed, digits)
+                        : Rounded(number, std::chars_format::scientific, digits - 1);
+    return numbers;
+}
+
+bool IsNoTurn(const std::vector<double>& turn) {
+    return turn[3] == 0 || (turn[0] == 0 && turn[1] == 0 && turn[2] == 0);
+}
+
+/// The placement written with `digits` digits. A turn that becomes none, and a scale that becomes none with its
+/// orientation, are left out.
 Placement Rounded(const Placement& exact, int digits) {
     const std::vector<double> kNoScale = {1, 1, 1};
     Placement placement;
     bool isScaled = false;
     for (const auto& [name, numbers] : exact) {
-        const bool isScale = name == "scale", isTurn = name == "rotation" || name == "scaleOrientation";
-        std::vector<double> rounded = numbers;
-        if (isTurn || isScale) {
-            for (double& number : rounded)
-                number = isTurn ? Rounded(number, std::chars_format::fixed, digits)
-                                : Rounded(number, std::chars_format::scientific, digits - 1);
-        }
-        if (isScale)
+        std::vector<double> rounded = RoundedField(name, numbers, digits);
+        if (name == "scale")
             isScaled = rounded != kNoScale;
-        const bool isNone = isTurn && (rounded[3] == 0 || (rounded[0] == 0 && rounded[1] == 0 && rounded[2] == 0));
-        if (!isNone && (isScaled || (!isScale && name != "scaleOrientation")))
+        const bool isKept = name == "translation" || (name == "rotation" && !IsNoTurn(rounded)) ||
+                            (isScaled && (name == "scale" || !IsNoTurn(rounded)));
+        if (isKept)
             placement.push_back({name, std::move(rounded)});
     }
     return placement;
