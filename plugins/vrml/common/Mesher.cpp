@@ -305,16 +305,7 @@ std::optional<QORTessellation> Mesher::TrianglesOf(const IndexedSet& set) const 
     return mesh;
 }
 
-Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds, const QORTessellation* source) {
-    if (set.points.empty())
-        return {};
-    m_budget.Spend(kPrimitiveCost + set.indices.size());
-    std::vector<Run> faces = set.GetRuns();
-    std::erase_if(faces, [](const Run& face) { return face.size < 3; });
-    const bool paints = set.HasColors() && PaintsVertices(set, faces);
-    if (set.HasColors() && !paints)
-        std::ranges::stable_sort(faces, {}, [&](const Run& face) { return KeyOf(ColorOf(set, face)); });
-
+QORRef<QORSurfacicRep> Mesher::Build(const IndexedSet& set, const std::vector<Run>& faces, bool paints) {
     m_builder.StartFacetList(QORVisMapping::CounterClockwise);
     m_builder.SetCreaseAngle(std::max(kLeastCreaseAngle, set.creaseAngle));
     m_pointNumbers.Clear();
@@ -329,8 +320,20 @@ Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds, const QORTessel
         if (paints)
             NoteCornerColors(set, face, firstFacet);
     }
+    return QORAdopt(m_builder.EndFacetList(QORVisMapping::Skin));
+}
 
-    const auto built = QORAdopt(m_builder.EndFacetList(QORVisMapping::Skin));
+Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds, const QORTessellation* source) {
+    if (set.points.empty())
+        return {};
+    m_budget.Spend(kPrimitiveCost + set.indices.size());
+    std::vector<Run> faces = set.GetRuns();
+    std::erase_if(faces, [](const Run& face) { return face.size < 3; });
+    const bool paints = set.HasColors() && PaintsVertices(set, faces);
+    if (set.HasColors() && !paints)
+        std::ranges::stable_sort(faces, {}, [&](const Run& face) { return KeyOf(ColorOf(set, face)); });
+
+    const auto built = Build(set, faces, paints);
     if (!built)
         return {};
     Geometry geometry{{}, static_cast<std::size_t>(GetFacetCount())};

@@ -62,6 +62,8 @@ private:
 
     /// `rebuilds` is how often the faces were built again so far, the last time from `source`, if any.
     Geometry BuildFaces(const IndexedSet& set, int rebuilds, const QORTessellation* source = nullptr);
+    /// The builder's mesh of the faces, with their colours or those of their corners.
+    QORRef<QORSurfacicRep> Build(const IndexedSet& set, const std::vector<Run>& faces, bool paints);
     /// Builds the face again from its triangles and normals as a file holds them.
     void AddRebuilt(Geometry& geometry, const Geometry::Element& face, int rebuilds);
     Geometry BuildMesh(const QORTessellation& mesh, int rebuilds, bool isRebuilt);
