@@ -214,11 +214,14 @@ private:
     bool Read(std::string_view bytes) override { return Show(ReadScene(bytes).get()); }
 };
 
-/// Whether the round trip keeps all that a scene shows, and the export of an export is the export. It does, but for
-/// one fault still known: a placement whose scales lie some 1e8 times apart or more, with turned axes, leaves what its
-/// small scale makes to the rounding of the turns in doubles, and is written otherwise each time. These targets find
-/// such a placement within minutes, so until it is mended the round trip is only made, and not compared.
-constexpr bool kWritersAreFaithful = false;
+/// Whether the round trip of a version keeps all that a scene shows, and the export of an export is the export. Both
+/// do, but for one fault still known in the second: a placement whose scales lie some 1e8 times apart or more, with
+/// turned axes, leaves what its small scale makes to the rounding of the turns in doubles, and is written otherwise
+/// each time. Its target finds such a placement within a minute, so until it is mended its round trip is only made,
+/// and not compared.
+constexpr bool IsFaithful(int version) {
+    return version == 1;
+}
 
 /// A scene that is read, written and read again shows the same, and is then written the same.
 template <int version>
@@ -241,7 +244,7 @@ private:
         const QOROwnedRep<QORRep> again(QORReadVrml((this->folder / "written.wrl").c_str()));
         Require(again != nullptr, "what is written can be read");
         const std::optional<std::string> rewritten = Write(*again, "again.wrl");
-        if (kWritersAreFaithful) {
+        if (IsFaithful(version)) {
             this->RequireSame(*scene, *again);
             Require(rewritten == written, "what is read back is written the same");
         }
