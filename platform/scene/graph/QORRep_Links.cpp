@@ -48,7 +48,8 @@ void QORRep::Empty() {
 int QORRep::GetNbParents() const {
     if (!m_firstLink.parent)
         return 0;
-    return 1 + (m_furtherLinks ? static_cast<int>(m_furtherLinks->links.size()) : 0);
+    const FurtherLinks* const further = GetFurtherLinks();
+    return 1 + (further ? static_cast<int>(further->links.size()) : 0);
 }
 
 QORRep* QORRep::GetRepParents(int index) const {
@@ -108,17 +109,22 @@ bool QORRep::IsAtOrBelow(const QORRep& ancestor) const {
     return true;
 }
 
+QORRep::FurtherLinks* QORRep::GetFurtherLinks() const {
+    return m_rare ? m_rare->furtherLinks.get() : nullptr;
+}
+
 QORRep::Link& QORRep::GetLink(int index) const {
-    return index == 0 ? m_firstLink : m_furtherLinks->links[index - 1];
+    return index == 0 ? m_firstLink : GetFurtherLinks()->links[index - 1];
 }
 
 QORRep::Link* QORRep::FindLink(const QORRep& parent) const {
     if (m_firstLink.parent == &parent)
         return &m_firstLink;
-    if (!m_furtherLinks)
+    FurtherLinks* const further = GetFurtherLinks();
+    if (!further)
         return nullptr;
 
-    auto& [links, index] = *m_furtherLinks;
+    auto& [links, index] = *further;
     if (index.empty()) {
         const auto found = std::ranges::find(links, &parent, &Link::parent);
         return found == links.end() ? nullptr : &*found;
@@ -130,10 +136,11 @@ QORRep::Link* QORRep::FindLink(const QORRep& parent) const {
 QORRep::Link& QORRep::AddLink(QORRep& parent) {
     if (!m_firstLink.parent)
         return m_firstLink = {&parent};
-    if (!m_furtherLinks)
-        m_furtherLinks = std::make_unique<FurtherLinks>();
+    std::unique_ptr<FurtherLinks>& further = GetRare().furtherLinks;
+    if (!further)
+        further = std::make_unique<FurtherLinks>();
 
-    auto& [links, index] = *m_furtherLinks;
+    auto& [links, index] = *further;
     links.push_back({&parent});
     if (!index.empty() || links.size() > FurtherLinks::kMostToScan) {
         for (std::size_t place = index.size(); place < links.size(); ++place)
@@ -146,13 +153,13 @@ void QORRep::RemoveLink(const QORRep& parent) {
     Link* const link = FindLink(parent);
     if (!link)
         return;
-    if (!m_furtherLinks) {
+    if (!GetFurtherLinks()) {
         m_firstLink = {};
         return;
     }
 
     // The last link fills the hole.
-    auto& [links, index] = *m_furtherLinks;
+    auto& [links, index] = *m_rare->furtherLinks;
     *link = links.back();
     if (link == &m_firstLink)
         index.erase(link->parent);
@@ -161,5 +168,5 @@ void QORRep::RemoveLink(const QORRep& parent) {
     index.erase(&parent);
     links.pop_back();
     if (links.empty())
-        m_furtherLinks.reset();
+        m_rare->furtherLinks.reset();
 }

@@ -1,11 +1,21 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "qor/scene/QORGraphicMaterial.h"
 #include "qor/scene/QORRep.h"
+
+/// The links to all parents but the first.
+struct QORRep::FurtherLinks {
+    static constexpr std::size_t kMostToScan = 16;
+
+    std::vector<Link> links;
+    /// From a parent to its place in `links`; empty until there have been too many to scan.
+    std::unordered_map<const QORRep*, std::size_t> index;
+};
 
 /// What most reps never have.
 struct QORRep::Rare {
@@ -32,13 +42,6 @@ struct QORRep::Rare {
     std::vector<QORRepObserver*> observers;
     /// Handed out before this rep took over another one's weak reference.
     std::vector<QORRef<QORRepWeakRef>> formerWeakRefs;
-};
-
-/// The links to all parents but the first.
-struct QORRep::FurtherLinks {
-    static constexpr std::size_t kMostToScan = 16;
-
-    std::vector<Link> links;
-    /// From a parent to its place in `links`; empty until there have been too many to scan.
-    std::unordered_map<const QORRep*, std::size_t> index;
+    /// Only a shared rep has them.
+    std::unique_ptr<FurtherLinks> furtherLinks;
 };

@@ -55,7 +55,7 @@ struct qor::Subscription : QORSysAllocator {
     void* data;
     QORCallback id;
     int callsUnderWay = 0;
-    Subscription* previous = nullptr;
+    Subscription* previous = nullptr;  ///< That of the first is the last.
     Subscription* next = nullptr;
     Subscription* previousOfSubscriber = nullptr;  ///< That of the first is the last.
     Subscription* nextOfSubscriber = nullptr;
@@ -64,8 +64,9 @@ struct qor::Subscription : QORSysAllocator {
     bool IsOn(const QORBaseUnknown* object) const { return publisher == object || manager == object; }
 
     void Begin() {
-        previous = std::exchange(manager->m_last, this);
-        (previous ? previous->next : manager->m_first) = this;
+        Subscription*& firstOnPublisher = manager->m_first;
+        previous = firstOnPublisher ? std::exchange(firstOnPublisher->previous, this) : this;
+        (firstOnPublisher ? previous->next : firstOnPublisher) = this;
 
         nextOfSubscriber = std::exchange(ObjectLinks::Of(*subscriber).subscriptions, this);
         previousOfSubscriber = nextOfSubscriber ? std::exchange(nextOfSubscriber->previousOfSubscriber, this) : this;
@@ -75,8 +76,9 @@ struct qor::Subscription : QORSysAllocator {
         for (QORCallbackManager::Round* round = manager->m_rounds; round; round = round->outer)
             if (round->next == this)
                 round->next = next;
-        (previous ? previous->next : manager->m_first) = next;
-        (next ? next->previous : manager->m_last) = previous;
+        Subscription*& firstOnPublisher = manager->m_first;
+        (next ? next : firstOnPublisher)->previous = previous;
+        (firstOnPublisher == this ? firstOnPublisher : previous->next) = next;
 
         Subscription*& first = ObjectLinks::Of(*subscriber).subscriptions;
         (nextOfSubscriber ? nextOfSubscriber : first)->previousOfSubscriber = previousOfSubscriber;
@@ -292,7 +294,7 @@ QORCallbackManager::~QORCallbackManager() {
 void QORCallbackManager::DispatchCallbacks(const char* event, QORNotification* notification, void* data) {
     if (!m_first)
         return;
-    const QORCallback newest = m_last->id;
+    const QORCallback newest = m_first->previous->id;
     Round round(*this);
     while (round.next && round.next->id <= newest) {
         Subscription* subscription = std::exchange(round.next, round.next->next);

@@ -41,6 +41,21 @@ TEST_F(Callbacks, AHandlerMayRemoveItselfAndOthersAndAddMore) {
     EXPECT_EQ(heard, "accd");
 }
 
+TEST_F(Callbacks, ThoseAddedAfterTheNewestIsRemovedComeLast) {
+    QORCallback e = 0;
+    Listen('a');
+    listener.RemoveCallback(publisher.get(), Listen('b'));
+    Listen('c');
+    Listen('d', [&] {
+        listener.RemoveCallback(publisher.get(), e);
+        Listen('f');
+    });
+    e = Listen('e');
+    Publish();
+    Publish();
+    EXPECT_EQ(heard, "acdacdf");
+}
+
 TEST_F(Callbacks, AHandlerMayDestroyThePublisherInANestedDispatch) {
     Listen('a', [&] { heard.size() == 1 ? Publish() : publisher.reset(); });
     Listen('b');

@@ -25,6 +25,7 @@ protected:
     QORExtent ComputeExtent() const override;
 
 private:
-    QORRepChildren m_members{*this};
+    /// The matrix fills the end of the members, where their alignment would leave a gap.
+    [[no_unique_address]] QORRepChildren m_members{*this};
     std::optional<QOR3x3Matrix> m_matrix;
 };

@@ -28,7 +28,8 @@ protected:
     QORExtent ComputeExtent() const override;
 
 private:
-    QORRepChildren m_members{*this};
+    /// The matrix fills the end of the members, where their alignment would leave a gap.
+    [[no_unique_address]] QORRepChildren m_members{*this};
     std::optional<QOR4x4Matrix> m_matrix;
 };
 

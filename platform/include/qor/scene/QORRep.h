@@ -246,6 +246,7 @@ private:
     struct Rare;
     struct FurtherLinks;
 
+    FurtherLinks* GetFurtherLinks() const;
     Link* FindLink(const QORRep& parent) const;
     Link& GetLink(int index) const;
     Link& AddLink(QORRep& parent);
@@ -274,7 +275,6 @@ private:
     mutable QORExtent m_extent;
     QORRepChildren* m_children = nullptr;
     mutable Link m_firstLink;
-    std::unique_ptr<FurtherLinks> m_furtherLinks;
     mutable QORModelIdentificator m_identificator;
     mutable QORRepWeakRef* m_weakRef = nullptr;
     std::unique_ptr<Rare> m_rare;

@@ -71,15 +71,14 @@ public:
         QORBaseUnknown* (*makeExtension)() = nullptr;
         if constexpr (std::is_default_constructible_v<Impl>)
             makeExtension = []() -> QORBaseUnknown* { return new Impl; };
-        m_target = static_cast<Impl*>(qor::AttachAdapter(object, *this, Impl::MetaObject(), makeExtension));
+        qor::AttachAdapter(object, *this, Impl::MetaObject(), makeExtension);
         return this;
     }
 
 protected:
-    Impl& Target() const { return *m_target; }
-
-private:
-    Impl* m_target = nullptr;
+    // The target is the part that the adapter belongs to, so it needs no pointer of its own: there is an adapter for
+    // each object and interface.
+    Impl& Target() const { return *static_cast<Impl*>(this->GetAdapterTarget()); }
 };
 
 /// Overrides the operation `Name` of the type called `Interface`, which has `arity` parameters (9 at most), by the call

@@ -86,6 +86,8 @@ protected:
     /// Destroys the extensions while the object is still whole, and makes weak pointers answer null. The last `Release`
     /// does this; a class whose objects die in another way calls it first thing.
     void BeginDestruction();
+    /// On an adapter, what it forwards to: its extension, or the object itself; null once that object has died.
+    QORBaseUnknown* GetAdapterTarget() const { return m_owner; }
 
 private:
     friend struct qor::ObjectLinks;

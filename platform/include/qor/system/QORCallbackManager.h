@@ -114,7 +114,8 @@ private:
     friend struct qor::Subscription;
     struct Round;
 
+    /// The last is the previous of the first, so that a publisher, of which every model object has one, costs a
+    /// pointer less.
     qor::Subscription* m_first = nullptr;
-    qor::Subscription* m_last = nullptr;
     Round* m_rounds = nullptr;  ///< The dispatches under way, innermost first.
 };
