@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -329,11 +330,16 @@ Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds, const QORTessel
     m_budget.Spend(kPrimitiveCost + set.indices.size());
     std::vector<Run> faces = set.GetRuns();
     std::erase_if(faces, [](const Run& face) { return face.size < 3; });
-    const bool paints = set.HasColors() && PaintsVertices(set, faces);
+    bool paints = set.HasColors() && PaintsVertices(set, faces);
+    auto built = paints ? Build(set, faces, true) : nullptr;
+    // The corners whose colours differ may all lie in faces that give no triangle; then a file holds the triangles
+    // in one colour, and they are that colour's face.
+    if (paints && std::ranges::adjacent_find(m_cornerColors, std::not_equal_to()) == m_cornerColors.end())
+        paints = false;
     if (set.HasColors() && !paints)
         std::ranges::stable_sort(faces, {}, [&](const Run& face) { return KeyOf(ColorOf(set, face)); });
-
-    const auto built = Build(set, faces, paints);
+    if (!paints)
+        built = Build(set, faces, false);
     if (!built)
         return {};
     Geometry geometry{{}, static_cast<std::size_t>(GetFacetCount())};
