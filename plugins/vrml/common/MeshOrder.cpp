@@ -18,12 +18,12 @@ namespace {
 /// A face is seldom cut more than once by the order of its triangles.
 constexpr int kMostMoves = 4;
 
-/// A vertex whole: its point, its normal and its colour, each zero where the shape has none.
-using Vertex = std::array<float, 9>;
-using Triangle = std::array<std::uint32_t, 3>;
-
 /// The triples of a vertex, in the order in which a Vertex holds them.
 constexpr std::array kVertexTriples{&QORTessellation::vertices, &QORTessellation::normals, &QORTessellation::colors};
+
+/// A vertex whole: its point, its normal and its colour, each zero where the shape has none.
+using Vertex = std::array<float, 3 * kVertexTriples.size()>;
+using Triangle = std::array<std::uint32_t, 3>;
 
 Vertex VertexAt(const QORTessellation& shape, std::uint32_t index) {
     Vertex vertex{};
