@@ -94,10 +94,12 @@ class Record : public Target {
 /// events that it is given before they are recorded.
 class Session : public Target {
     std::vector<std::string> Seeds() override {
-        return {Script({kClick, 60, 50, 0, kClick, 140, 50, 0}),
-                Script({kDrag, 100, 20, 130, 35, 2, 1, kKey, 0, 4, kSpace, 1, 7}),
-                Script({kPress, 60, 50, 0, kHover, 80, 60, kHover, 10, 10, kRelease, 0, kDoubleClick, 140, 50, 1}),
-                Script({kKey, 4, 0, kKey, 5, 0, kLeave, kDrag, 100, 50, 90, 35, 1, 2})};
+        return {
+            Script({kClick, 60, 50, 0, kClick, 140, 50, 0}),
+            Script({kDrag, 100, 20, 130, 35, 2, 1, kKey, 0, 4, kSpace, 1, 7}),
+            Script({kPress, 60, 50, 0, kHover, 80, 60, kHover, 10, 10, kRelease, 0, kDoubleClick, 140, 50, 1}),
+            Script({kKey, 4, 0, kKey, 5, 0, kLeave, kDrag, 100, 50, 90, 35, 1, 2}),
+            Script({kHold, 2, kClick, 60, 50, 0, kClick, 140, 50, 0, kHold, 2, kResize, 150, 30, 60, 20, kWait, 50})};
     }
 
     static std::string Script(std::initializer_list<int> bytes) {
@@ -126,7 +128,21 @@ class Session : public Target {
         return !bytes.empty();
     }
 
-    enum Action : int { kHover, kPress, kRelease, kClick, kDoubleClick, kDrag, kKey, kSpace, kLeave, kActions };
+    enum Action : int {
+        kHover,
+        kPress,
+        kRelease,
+        kClick,
+        kDoubleClick,
+        kDrag,
+        kKey,
+        kSpace,
+        kLeave,
+        kResize,
+        kWait,
+        kHold,
+        kActions
+    };
 
     /// Two parts to choose between, and a list of what was chosen.
     struct Scene : Desk<QOR3DViewer> {
@@ -166,6 +182,7 @@ class Session : public Target {
                                              QORKeyEnter, QORKeyF11,   QORKeyHome,   QORKeyEnd,  'a',
                                              ' ',         QORKeyShift, QORKeyControl};
         User& user = scene.user;
+        unsigned held = 0;
         while (!bytes.empty()) {
             switch (Take(bytes) % kActions) {
                 case kHover: user.Hover(TakePixel(bytes)); break;
@@ -208,6 +225,20 @@ class Session : public Target {
                     break;
                 }
                 case kLeave: user.Leave(); break;
+                // A new size is recorded with the event that follows it.
+                case kResize: {
+                    const int width = 20 + Take(bytes) * 2, height = 20 + Take(bytes) * 2;
+                    scene.viewer.GetSupport().Resize(width, height);
+                    user.Hover(TakePixel(bytes));
+                    break;
+                }
+                case kWait: scene.clock.Advance(Take(bytes) * 10); break;
+                case kHold: {
+                    const unsigned key = QORModifierKeys[Take(bytes) % std::size(QORModifierKeys)];
+                    held ^= QORModifierOfKey(key);
+                    held& QORModifierOfKey(key) ? user.KeyDown(key) : user.KeyUp(key);
+                    break;
+                }
             }
         }
     }
