@@ -14,6 +14,7 @@
 #include "platform/vr/BrokerNews.h"
 #include "qor/commands/QORRecord.h"
 #include "qor/devices/QORPositionEvent.h"
+#include "qor/input/QORManipulator.h"
 #include "qor/system/QORMarshal.h"
 #include "qor/system/QORSettingRepository.h"
 #include "qor/viewers/QORLightSourceRepository.h"
@@ -84,6 +85,162 @@ class Record : public Target {
         act(sitting);
         record.Stop();
         return folder.Read("record");
+    }
+};
+
+/// The input is what somebody does at a viewer, a few bytes an action: where the pointer goes, which buttons and keys,
+/// and the turns of a six-axis controller. What was captured of it, replayed in a viewer like the first, leaves that
+/// viewer as the user left theirs. The wheel is left out, as it is not recorded, and so is the drill, which takes the
+/// events that it is given before they are recorded.
+class Session : public Target {
+    std::vector<std::string> Seeds() override {
+        return {
+            Script({kClick, 60, 50, 0, kClick, 140, 50, 0}),
+            Script({kDrag, 100, 20, 130, 35, 2, 1, kKey, 0, 4, kSpace, 1, 7}),
+            Script({kPress, 60, 50, 0, kHover, 80, 60, kHover, 10, 10, kRelease, 0, kDoubleClick, 140, 50, 1}),
+            Script({kKey, 4, 0, kKey, 5, 0, kLeave, kDrag, 100, 50, 90, 35, 1, 2}),
+            Script({kHold, 2, kClick, 60, 50, 0, kClick, 140, 50, 0, kHold, 2, kResize, 150, 30, 60, 20, kWait, 50})};
+    }
+
+    static std::string Script(std::initializer_list<int> bytes) {
+        std::string script;
+        for (const int byte : bytes)
+            script += static_cast<char>(byte);
+        return script;
+    }
+
+    bool Read(std::string_view bytes) override {
+        const std::string path = folder / "session";
+        std::string live;
+        {
+            Scene scene;
+            QORRecord record;
+            record.SetSoftwareRecordLevel("ZRFRecordLevel", QORRecord::kFullRecordLevel);
+            Require(record.StartCapture(path), "a session can be captured");
+            Play(bytes, scene);
+            record.Stop();
+            live = scene.Outcome();
+        }
+        Scene fresh;
+        QORRecord record;
+        Require(record.StartReplay(path) && record.ReplayAll(), "a captured session replays");
+        Require(fresh.Outcome() == live, "a replayed session leaves the viewer as the user left it");
+        return !bytes.empty();
+    }
+
+    enum Action : int {
+        kHover,
+        kPress,
+        kRelease,
+        kClick,
+        kDoubleClick,
+        kDrag,
+        kKey,
+        kSpace,
+        kLeave,
+        kResize,
+        kWait,
+        kHold,
+        kActions
+    };
+
+    /// Two parts to choose between, and a list of what was chosen.
+    struct Scene : Desk<QOR3DViewer> {
+        Scene() {
+            viewer.GetVizViewer()->SetLocalTransformation(1);
+            viewer.SetDrillSelectorOn(0);
+            Attach(model.Group("root",
+                               {&model.Part("left", kRed, {-4, 0, 0}, 3), &model.Part("right", kBlue, {4, 0, 0}, 3)}));
+            command.AddAnalyseNotificationCB(nullptr, QORManipulator::GetQORActivate(),
+                                             [this](QORCommand* sender, QORNotification* sent) {
+                                                 chosen += NameOf(Ask<QORPathElement>(sender, sent).Get()) + ';';
+                                             });
+        }
+
+        /// The viewer's size, its camera and what was chosen.
+        std::string Outcome() const {
+            const QORSupport& support = viewer.GetSupport();
+            const QOR4x4Matrix camera = viewer.GetMain3DViewpoint().GetMatrix();
+            return std::to_string(support.GetWidth()) + 'x' + std::to_string(support.GetHeight()) + chosen +
+                   std::string(reinterpret_cast<const char*>(camera.GetMatrix()), 16 * sizeof(float));
+        }
+
+        std::string chosen;
+    };
+
+    /// Some pixels lie a little outside the window.
+    static Pixel TakePixel(std::string_view& bytes) {
+        return {static_cast<float>(Take(bytes) % 220) - 10, static_cast<float>(Take(bytes) % 120) - 10};
+    }
+
+    static QORMouseButton TakeButton(std::string_view& bytes) {
+        return static_cast<QORMouseButton>(QORLeftButton + Take(bytes) % 3);
+    }
+
+    static void Play(std::string_view bytes, Scene& scene) {
+        static constexpr unsigned kKeys[] = {QORKeyLeft,  QORKeyRight, QORKeyUp,     QORKeyDown, QORKeyEscape,
+                                             QORKeyEnter, QORKeyF11,   QORKeyHome,   QORKeyEnd,  'a',
+                                             ' ',         QORKeyShift, QORKeyControl};
+        User& user = scene.user;
+        unsigned held = 0;
+        while (!bytes.empty()) {
+            switch (Take(bytes) % kActions) {
+                case kHover: user.Hover(TakePixel(bytes)); break;
+                case kPress: {
+                    const Pixel at = TakePixel(bytes);
+                    user.Press(at, TakeButton(bytes));
+                    break;
+                }
+                case kRelease: user.Release(TakeButton(bytes)); break;
+                case kClick: {
+                    const Pixel at = TakePixel(bytes);
+                    user.Click(at, TakeButton(bytes));
+                    break;
+                }
+                case kDoubleClick: {
+                    const Pixel at = TakePixel(bytes);
+                    user.DoubleClick(at, TakeButton(bytes));
+                    break;
+                }
+                case kDrag: {
+                    const Pixel from = TakePixel(bytes), to = TakePixel(bytes);
+                    const QORMouseButton button = TakeButton(bytes);
+                    user.Drag(from, to, button, 1 + Take(bytes) % 4);
+                    break;
+                }
+                case kKey: {
+                    const unsigned key = kKeys[Take(bytes) % std::size(kKeys)];
+                    user.Key(key, Take(bytes) & (QORAltModifier | QORShiftModifier | QORControlModifier));
+                    break;
+                }
+                case kSpace: {
+                    const int axis = Take(bytes) % 3;
+                    const QORMathVectorf along(axis == 0, axis == 1, axis == 2);
+                    const auto turn = static_cast<float>(Take(bytes) % 9) - 4;
+                    const QOR4x4Matrix motion =
+                        QOR4x4Matrix::Translation({turn * along.x, turn * along.y, turn * along.z}) *
+                        QOR4x4Matrix::Rotation(turn / 10, along);
+                    scene.viewer.GetSupport().HandleSpaceEvent(motion, 0, 0, 1);
+                    QORClock::RunUntilIdle();
+                    break;
+                }
+                case kLeave: user.Leave(); break;
+                // A new size is recorded with the event that follows it.
+                case kResize: {
+                    const int width = 20 + Take(bytes) * 2, height = 20 + Take(bytes) * 2;
+                    scene.viewer.GetSupport().Resize(width, height);
+                    user.Hover(TakePixel(bytes));
+                    break;
+                }
+                case kWait: scene.clock.Advance(Take(bytes) * 10); break;
+                case kHold: {
+                    const unsigned key = QORModifierKeys[Take(bytes) % std::size(QORModifierKeys)];
+                    held ^= QORModifierOfKey(key);
+                    held& QORModifierOfKey(key) ? user.KeyDown(key) : user.KeyUp(key);
+                    break;
+                }
+            }
+        }
     }
 };
 
@@ -252,6 +409,7 @@ class BrokerLink : public Target, DriverListener {
 };
 
 const Registration<Record> record("record");
+const Registration<Session> session("session");
 const Registration<ViewerSettings> viewerSettings("viewer-settings");
 const Registration<Broker> broker("broker");
 const Registration<BrokerLink> brokerLink("broker-link");
