@@ -177,6 +177,47 @@ class Session : public Target {
         return static_cast<QORMouseButton>(QORLeftButton + Take(bytes) % 3);
     }
 
+    /// What the pointer does; false for an action of another kind.
+    static bool PlayPointer(int action, std::string_view& bytes, User& user) {
+        switch (action) {
+            case kHover: user.Hover(TakePixel(bytes)); return true;
+            case kPress: {
+                const Pixel at = TakePixel(bytes);
+                user.Press(at, TakeButton(bytes));
+                return true;
+            }
+            case kRelease: user.Release(TakeButton(bytes)); return true;
+            case kClick: {
+                const Pixel at = TakePixel(bytes);
+                user.Click(at, TakeButton(bytes));
+                return true;
+            }
+            case kDoubleClick: {
+                const Pixel at = TakePixel(bytes);
+                user.DoubleClick(at, TakeButton(bytes));
+                return true;
+            }
+            case kDrag: {
+                const Pixel from = TakePixel(bytes), to = TakePixel(bytes);
+                const QORMouseButton button = TakeButton(bytes);
+                user.Drag(from, to, button, 1 + Take(bytes) % 4);
+                return true;
+            }
+            case kLeave: user.Leave(); return true;
+            default: return false;
+        }
+    }
+
+    static void PlaySpace(std::string_view& bytes, Scene& scene) {
+        const int axis = Take(bytes) % 3;
+        const QORMathVectorf along(axis == 0, axis == 1, axis == 2);
+        const auto turn = static_cast<float>(Take(bytes) % 9) - 4;
+        const QOR4x4Matrix motion = QOR4x4Matrix::Translation({turn * along.x, turn * along.y, turn * along.z}) *
+                                    QOR4x4Matrix::Rotation(turn / 10, along);
+        scene.viewer.GetSupport().HandleSpaceEvent(motion, 0, 0, 1);
+        QORClock::RunUntilIdle();
+    }
+
     static void Play(std::string_view bytes, Scene& scene) {
         static constexpr unsigned kKeys[] = {QORKeyLeft,  QORKeyRight, QORKeyUp,     QORKeyDown, QORKeyEscape,
                                              QORKeyEnter, QORKeyF11,   QORKeyHome,   QORKeyEnd,  'a',
@@ -184,47 +225,16 @@ class Session : public Target {
         User& user = scene.user;
         unsigned held = 0;
         while (!bytes.empty()) {
-            switch (Take(bytes) % kActions) {
-                case kHover: user.Hover(TakePixel(bytes)); break;
-                case kPress: {
-                    const Pixel at = TakePixel(bytes);
-                    user.Press(at, TakeButton(bytes));
-                    break;
-                }
-                case kRelease: user.Release(TakeButton(bytes)); break;
-                case kClick: {
-                    const Pixel at = TakePixel(bytes);
-                    user.Click(at, TakeButton(bytes));
-                    break;
-                }
-                case kDoubleClick: {
-                    const Pixel at = TakePixel(bytes);
-                    user.DoubleClick(at, TakeButton(bytes));
-                    break;
-                }
-                case kDrag: {
-                    const Pixel from = TakePixel(bytes), to = TakePixel(bytes);
-                    const QORMouseButton button = TakeButton(bytes);
-                    user.Drag(from, to, button, 1 + Take(bytes) % 4);
-                    break;
-                }
+            const int action = Take(bytes) % kActions;
+            if (PlayPointer(action, bytes, user))
+                continue;
+            switch (action) {
                 case kKey: {
                     const unsigned key = kKeys[Take(bytes) % std::size(kKeys)];
                     user.Key(key, Take(bytes) & (QORAltModifier | QORShiftModifier | QORControlModifier));
                     break;
                 }
-                case kSpace: {
-                    const int axis = Take(bytes) % 3;
-                    const QORMathVectorf along(axis == 0, axis == 1, axis == 2);
-                    const auto turn = static_cast<float>(Take(bytes) % 9) - 4;
-                    const QOR4x4Matrix motion =
-                        QOR4x4Matrix::Translation({turn * along.x, turn * along.y, turn * along.z}) *
-                        QOR4x4Matrix::Rotation(turn / 10, along);
-                    scene.viewer.GetSupport().HandleSpaceEvent(motion, 0, 0, 1);
-                    QORClock::RunUntilIdle();
-                    break;
-                }
-                case kLeave: user.Leave(); break;
+                case kSpace: PlaySpace(bytes, scene); break;
                 // A new size is recorded with the event that follows it.
                 case kResize: {
                     const int width = 20 + Take(bytes) * 2, height = 20 + Take(bytes) * 2;
@@ -236,9 +246,13 @@ class Session : public Target {
                 case kHold: {
                     const unsigned key = QORModifierKeys[Take(bytes) % std::size(QORModifierKeys)];
                     held ^= QORModifierOfKey(key);
-                    held& QORModifierOfKey(key) ? user.KeyDown(key) : user.KeyUp(key);
+                    if (held & QORModifierOfKey(key))
+                        user.KeyDown(key);
+                    else
+                        user.KeyUp(key);
                     break;
                 }
+                default: break;
             }
         }
     }
