@@ -99,6 +99,13 @@ void Mesh::DrawFronts(const QORMathVectorf& towardsViewer, std::uint32_t feature
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr, instanceCount);
 }
 
+std::size_t Mesh::CountFronts(const QORMathVectorf& towardsViewer) const {
+    if (m_facets.empty())
+        return Count(Part::Triangles);
+    return std::size_t(
+        std::ranges::count_if(m_facets, [&](const Facet& facet) { return Dot(facet.front, towardsViewer) > 0; }));
+}
+
 void Mesh::DrawBacksFirst(const QORMathVectorf& towardsViewer, std::uint32_t features, GLsizei instanceCount) const {
     std::vector<std::uint32_t> indices;
     for (bool front : {false, true})

@@ -42,7 +42,11 @@ public:
     static bool AreClosedTogether(std::span<const QORGraphicPrimitive* const> surfaces);
 
     bool Has(Part part) const { return m_indexCounts[int(part)] > 0; }
-    std::size_t GetTriangleCount() const { return std::size_t(m_indexCounts[int(Part::Triangles)]) / 3; }
+    /// Of the triangles or segments that `Draw` hands the driver for each instance.
+    std::size_t Count(Part part) const {
+        return std::size_t(m_indexCounts[int(part)]) / (part == Part::Triangles ? 3 : 2);
+    }
+    std::size_t GetTriangleCount() const { return Count(Part::Triangles); }
     bool HasColours() const { return m_offsets[Colours] != m_offsets[Colours + 1]; }
     bool HasTextureCoordinates() const { return m_offsets[TextureCoordinates] != m_offsets[TextureCoordinates + 1]; }
     /// See Normals.h.
@@ -58,6 +62,8 @@ public:
     /// As `Draw` of the triangles, where backs are culled. A small mesh spares the driver those that face away from
     /// `towardsViewer`, which is in the mesh's own coordinates and holds for every instance.
     void DrawFronts(const QORMathVectorf& towardsViewer, std::uint32_t features, GLsizei instanceCount) const;
+    /// Of the triangles that `DrawFronts` hands the driver for each instance.
+    std::size_t CountFronts(const QORMathVectorf& towardsViewer) const;
     /// As `Draw` of the triangles, each instance with those that face away from `towardsViewer` before the others.
     /// Only for a mesh that `HasFacets`.
     void DrawBacksFirst(const QORMathVectorf& towardsViewer, std::uint32_t features, GLsizei instanceCount) const;

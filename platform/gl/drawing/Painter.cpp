@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "platform/gl/device/Context.h"
@@ -22,6 +23,10 @@ constexpr float kFaceStepOffset = 24;
 constexpr float kOutlineSetback = 12;
 /// Fewer instances do not repay sorting out their front triangles.
 constexpr std::uint32_t kSmallestCrowd = 32;
+/// The software driver keeps every triangle and segment that it is given until it has drawn them, which it does when
+/// the picture is read or when it is told to flush. Flushing after about so many bounds what it keeps to what it can
+/// draw while it is given the next ones, at the price of one more pass over the picture's tiles.
+constexpr std::size_t kPrimitivesPerFlush = 20'000;
 /// See-through faces are taken apart into at most so many layers, nearest first; what lies behind the last is blended
 /// in the order of the instances.
 constexpr int kMostLayers = 8;
@@ -298,13 +303,36 @@ void Painter::Forget() {
 void Painter::PaintRun(const DrawList::Run& run, const Style& style) {
     if (style != m_style)
         Apply(style);
-    PointAtInstances(m_context.GetStreamBuffer(), run.first);
     // A parallel camera sees the same sides of all instances that are turned alike.
     const DrawList::Batch& batch = *run.batch;
-    if (style.cullsBacks && batch.sharedAxes && run.count >= kSmallestCrowd && !m_view.projection.perspective)
-        batch.mesh->DrawFronts(TowardsViewer(*batch.sharedAxes), style.features, GLsizei(run.count));
-    else
-        batch.mesh->Draw(style.GetPart(), style.features, GLsizei(run.count));
+    const Mesh& mesh = *batch.mesh;
+    if (style.cullsBacks && batch.sharedAxes && run.count >= kSmallestCrowd && !m_view.projection.perspective) {
+        const QORMathVectorf towardsViewer = TowardsViewer(*batch.sharedAxes);
+        PaintInstances(run, mesh.CountFronts(towardsViewer),
+                       [&](GLsizei count) { mesh.DrawFronts(towardsViewer, style.features, count); });
+    } else {
+        PaintInstances(run, mesh.Count(style.GetPart()),
+                       [&](GLsizei count) { mesh.Draw(style.GetPart(), style.features, count); });
+    }
+}
+
+void Painter::PaintInstances(const DrawList::Run& run, std::size_t primitivesPerInstance,
+                             const std::function<void(GLsizei)>& draw) {
+    const std::size_t slice =
+        std::max<std::size_t>(kPrimitivesPerFlush / std::max<std::size_t>(primitivesPerInstance, 1), 1);
+    for (std::uint32_t done = 0; done < run.count;) {
+        const auto count = std::uint32_t(std::min<std::size_t>(slice, run.count - done));
+        const std::size_t primitives = count * primitivesPerInstance;
+        // The last ones need no flush of their own: reading the picture flushes them.
+        if (m_unflushed > 0 && m_unflushed + primitives > kPrimitivesPerFlush) {
+            glFlush();
+            m_unflushed = 0;
+        }
+        PointAtInstances(m_context.GetStreamBuffer(), run.first + done);
+        draw(GLsizei(count));
+        m_unflushed += primitives;
+        done += count;
+    }
 }
 
 void Painter::Apply(const Style& style) {

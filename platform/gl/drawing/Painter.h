@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -33,6 +35,10 @@ private:
     /// Has the next run set up all its state, after somebody else has drawn.
     void Forget();
     void PaintRun(const DrawList::Run& run, const Style& style);
+    /// Has `draw` hand the instances of the run to the driver, some at a time, with a flush whenever enough triangles
+    /// and segments have been handed to it since the last.
+    void PaintInstances(const DrawList::Run& run, std::size_t primitivesPerInstance,
+                        const std::function<void(GLsizei)>& draw);
     void Apply(const Style& style);
     void ApplyPurpose(const Style& style) const;
     std::uint32_t AllFeatures(const Style& style) const;
@@ -46,6 +52,8 @@ private:
     const Program* m_program = nullptr;
     /// See-through faces then keep their depths and are not blended, so that only the nearest shows.
     bool m_isTakingLayer = false;
+    /// Triangles and segments handed to the driver since the last flush.
+    std::size_t m_unflushed = 0;
 };
 
 }  // namespace qor::gl

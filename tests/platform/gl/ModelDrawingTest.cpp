@@ -75,6 +75,33 @@ TEST_F(ModelDrawing, ACrowdThatReachesOutOfViewLosesNoInstanceInView) {
     EXPECT_EQ(ColourAt({-4.5f, 3, -1}), kBackground);
 }
 
+TEST_F(ModelDrawing, AGreatCrowdOfOneShapeShowsEachInstanceWhereItStands) {
+    // Layers of more instances than the driver is given at once; each is turned, so that it is drawn whole.
+    support.SetLightingDisabled(1);
+    constexpr QORRgba kLayers[] = {kRed, kGreen, kBlue};
+    constexpr int kColumns = 40, kPlaces = kColumns * 20;
+    auto placeOf = [](int place, int layer) {
+        return QORMathPointf(float(place % kColumns) / 2 - 9.75f, float(place / kColumns) / 2 - 4.75f, float(layer));
+    };
+    QORRep* shape = NewBox(kRed, 0.3f);
+    auto* crowd = Add(new QOR3DBagRep);
+    for (int layer = 0; layer < 3; ++layer) {
+        for (int place = 0; place < kPlaces; ++place) {
+            auto* instance = Placed(shape, QOR4x4Matrix::Rotation(place % 2 * QORPI / 2, {0, 0, 1}) *
+                                               QOR4x4Matrix::Translation(placeOf(place, layer).AsVector()));
+            instance->SetColorRGBA(kLayers[layer].r, kLayers[layer].g, kLayers[layer].b);
+            instance->SetInheritanceMode(QORInheritance::Color);
+            crowd->AddChild(instance);
+        }
+    }
+
+    const Picture picture = Draw();
+    int wrong = 0;
+    for (int place = 0; place < kPlaces; ++place)
+        wrong += picture.At(camera, placeOf(place, 2)) != kBlue;
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(ModelDrawing, InstancesOfOneShapeLookLikeSeparateShapesFromEverySide) {
     QORRep* shape = NewBox(kRed, 0.8f);
     auto* shared = Keep(new QOR3DBagRep);
