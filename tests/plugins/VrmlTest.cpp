@@ -286,6 +286,11 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
         kHeader1 + "Coordinate3 { point [ 0 1e-45 0, 2 0 0, -2147483648 1 1, 2 2 0, 0 -2147483648 0 ] }" +
             "ShapeHints { creaseAngle 65536 vertexOrdering CLOCKWISE } IndexedFaceSet { coordIndex [ 1 2 3 4 0 0 1 3 4 "
             "] }",
+        // A face thousands of times wider than it is thick, whose normals are worked out and agree so nearly that a
+        // reader takes it for flat, with one normal
+        kHeader1 + "Coordinate3 { point [ -3 635 2147483647, -2147483648 0 65536, -2147483648 1 1, 2 2 0," +
+            " 2147483647 2 1e-20 ] } ShapeHints { creaseAngle 3e38 vertexOrdering CLOCKWISE }" +
+            " IndexedFaceSet { coordIndex [ 0 1 2 3 4 -1 0 3 2 ] }",
     };
     QORSetVrmlImportUnit(QORVrmlMetre);
     for (const std::string& text : scenes) {

@@ -35,6 +35,9 @@ constexpr std::size_t kPrimitiveCost = 8;
 constexpr int kFloatsPerPoint = 8;
 /// A face is built again at most so often from its triangles as they stand; once is nearly always enough.
 constexpr int kMostRebuilds = 3;
+/// The builder takes a run of triangles for flat, and keeps one normal of it, where the normals lie within 0.01 of
+/// that of its first triangle; no two of them then lie farther apart than twice that, and a little for rounding.
+constexpr float kFlatNormalsApart = 0.0201f;
 
 using ColorKey = std::uint32_t;
 
@@ -155,6 +158,23 @@ QORTessellation AsWritten(const QORGraphicPrimitive& face) {
     MakeSteady(shape.normals);
     PutInOrder(shape);
     return shape;
+}
+
+/// Whether a reader may take the face as a file holds it for a flat one, with the normal of its first corner for all.
+/// The builder took it for curved where its first triangle tilts away from the others, as a sliver's may, or a face's
+/// worked-out normals would be the same everywhere; but a reader starts from another triangle.
+bool MayReadBackFlat(const QORGraphicPrimitive& face) {
+    if (QORKindCast<QOR3DPlanarFaceGP>(&face))
+        return false;
+    const std::vector<float> normals = face.Tessellate().normals;
+    if (normals.empty())
+        return false;
+    const QORMathVectorf first(normals.data());
+    for (std::size_t offset = 3; offset + 3 <= normals.size(); offset += 3) {
+        if ((QORMathVectorf(&normals[offset]) - first).SquareNorm() > kFlatNormalsApart * kFlatNormalsApart)
+            return false;
+    }
+    return true;
 }
 
 bool IsWrittenAs(const QORGraphicPrimitive& face, const QORTessellation& mesh) {
@@ -361,11 +381,14 @@ Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds, const QORTessel
 
 // A face built again is settled once the builder gives back the triangles and normals that it was built from. One read
 // from a file is settled too where, turned back, its triangles are those of the file: runs of them that the builder
-// made may have turned some.
+// made may have turned some. One that a reader may take for flat is not, whatever it was built from: only building it
+// again from its triangles as they stand tells.
 bool Mesher::IsSettled(const IndexedSet& set, const QORGraphicPrimitive& face, bool changed, bool isOnly,
                        const QORTessellation* source) const {
     if (source && isOnly)
         return IsWrittenAs(face, *source);
+    if (MayReadBackFlat(face))
+        return false;
     if (!changed)
         return true;
     if (source || !isOnly)

@@ -38,8 +38,9 @@ public:
 
     /// The builder groups facets by the first of each run, and the triangles of a face that it made may have to be
     /// turned to face their normals, or get normals where it made none; read back from a file, they would be grouped
-    /// otherwise. So such faces are built again from their triangles as they stand, as a file holds them, until the
-    /// builder gives back what it was given: they read back as they were read.
+    /// otherwise. A face whose normals all but agree may read back flat, with one normal, from another first triangle.
+    /// So such faces are built again from their triangles as they stand, as a file holds them, until the builder gives
+    /// back what it was given: they read back as they were read.
     Geometry MakeFaces(const IndexedSet& set);
     /// The faces that a reader makes of a mesh whose corners all have normals, as a file holds it.
     Geometry ReadBack(const QORTessellation& mesh);
