@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "platform/scene/graph/ChildTree.h"
 #include "qor/scene/QORRender.h"
@@ -24,9 +25,18 @@ QORRepChildren::~QORRepChildren() {
     m_owner.m_children = nullptr;
 }
 
+void QORRepChildren::MakeList() {
+    m_listed = true;
+    if (m_only)
+        m_list.Append(std::exchange(m_only, nullptr));
+}
+
 void QORRepChildren::Append(QORRep& child) {
-    m_list.Append(&child);
-    Link(child, m_list.Slots().size() - 1);
+    if (!m_listed && !m_only)
+        m_only = &child;
+    else
+        Listed().Append(&child);
+    Link(child, Slots().size() - 1);
 }
 
 void QORRepChildren::Adopt(QORRep& child) {
@@ -48,8 +58,11 @@ void QORRepChildren::Link(QORRep& child, std::size_t listSlot) {
 
 void QORRepChildren::Remove(QORRep& child) {
     const QORRep::Link* const link = child.FindLink(m_owner);
-    if (const std::size_t slot = Locate(child, link ? link->listSlot : kNowhere); slot != kNowhere)
+    const std::size_t slot = Locate(child, link ? link->listSlot : kNowhere);
+    if (slot != kNowhere && m_listed)
         m_list.Vacate(slot);
+    else if (slot != kNowhere)
+        m_only = nullptr;
 
     if (!link || !IsLarge() || m_owner.IsDestroyed())
         m_tree.reset();
@@ -58,17 +71,19 @@ void QORRepChildren::Remove(QORRep& child) {
     child.RemoveLink(m_owner);
     Changed();
 
-    if (m_searchCost > kSlotsPerHint * m_list.Slots().size())
+    if (m_searchCost > kSlotsPerHint * Slots().size())
         RenewHints();
 }
 
 QORRep* QORRepChildren::GetLast() const {
+    if (!m_listed)
+        return m_only;
     Prefetch(m_list.Slots().size() - 1 - kLookAhead);
     return m_list.IsEmpty() ? nullptr : m_list.Slots().back();
 }
 
 std::size_t QORRepChildren::Locate(const QORRep& child, std::size_t hint) const {
-    const std::vector<QORRep*>& slots = m_list.Slots();
+    const std::span<QORRep* const> slots = Slots();
     if (slots.empty())
         return kNowhere;
 
@@ -86,7 +101,7 @@ std::size_t QORRepChildren::Locate(const QORRep& child, std::size_t hint) const 
 
 void QORRepChildren::RenewHints() const {
     m_searchCost = 0;
-    const std::vector<QORRep*>& slots = m_list.Slots();
+    const std::span<QORRep* const> slots = Slots();
     for (std::uint32_t slot = 0; slot < slots.size(); ++slot) {
         if (QORRep::Link* const link = slots[slot] ? slots[slot]->FindLink(m_owner) : nullptr)
             link->listSlot = slot;
@@ -105,7 +120,7 @@ void QORRepChildren::Changed() {
 }
 
 bool QORRepChildren::IsLarge() const {
-    return m_list.Size() > kMostWithoutTree;
+    return m_listed && m_list.Size() > kMostWithoutTree;
 }
 
 qor::ChildTree& QORRepChildren::GetFittedTree() const {
@@ -115,7 +130,7 @@ qor::ChildTree& QORRepChildren::GetFittedTree() const {
     }
 
     ForEach([](const QORRep& child) { child.GetExtent(); });
-    m_tree = std::make_unique<qor::ChildTree>(m_list.Slots());
+    m_tree = std::make_unique<qor::ChildTree>(Slots());
     const auto slots = m_tree->GetSlots();
     for (std::uint32_t slot = 0; slot < slots.size(); ++slot) {
         if (QORRep::Link* const link = slots[slot] ? slots[slot]->FindLink(m_owner) : nullptr)

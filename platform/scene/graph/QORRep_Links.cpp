@@ -6,7 +6,7 @@
 #include "qor/scene/QORRepChildren.h"
 
 list<QORRep>* QORRep::GetChildren() const {
-    return m_children ? &m_children->m_list : nullptr;
+    return m_children ? &m_children->Listed() : nullptr;
 }
 
 void QORRep::AddChild(QORRep& child) {
@@ -78,7 +78,7 @@ void QORRep::AddParent(QORRep* parent) {
 }
 
 bool QORRep::IsAtOrBelow(const QORRep& ancestor) const {
-    if (!ancestor.m_children || ancestor.m_children->m_list.IsEmpty())
+    if (!ancestor.m_children || ancestor.m_children->Slots().empty())
         return this == &ancestor;
 
     // Chains of single parents, the usual case, are climbed before any bookkeeping is made.

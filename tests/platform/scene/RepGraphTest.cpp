@@ -160,6 +160,27 @@ TEST_F(RepGraph, TheLiveListStaysExactThroughRemovalsReorderingAndAppendingByHan
     }
 }
 
+TEST_F(RepGraph, ABagOfOneChildAnswersAsOneOfManyBeforeAndAfterItsListIsAskedFor) {
+    auto& bag = Add(new QOR3DBagRep);
+    auto& first = Add(new QOR3DBagRep, &bag);
+    auto& second = Add(new QOR3DBagRep);
+    bag.RemoveChild(first);
+    bag.AddChild(second);
+    EXPECT_FALSE(bag.HasChild(first));
+    second.AddChild(bag);
+    EXPECT_FALSE(second.HasChild(bag)) << "a cycle";
+
+    list<QORRep>& live = *bag.GetChildren();
+    EXPECT_THAT(live.Items(), ElementsAre(&second));
+    bag.AddChild(first);
+    EXPECT_THAT(live.Items(), ElementsAre(&second, &first));
+    bag.RemoveChild(second);
+    bag.RemoveChild(first);
+    EXPECT_THAT(live.Items(), IsEmpty());
+    bag.AddChild(first);
+    EXPECT_THAT(live.Items(), ElementsAre(&first));
+}
+
 TEST_F(RepGraph, AWalkByTheListCursorMayDestroyWhatItMeets) {
     for (int i = 0; i < 9; ++i)
         Add(new QOR3DBagRep);
