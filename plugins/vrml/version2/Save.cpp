@@ -206,24 +206,55 @@ std::optional<Placement> ExactPlacement(const QOR4x4Matrix& matrix) {
     return std::nullopt;
 }
 
+/// The matrix with the terms of its turn and scale that a reader cannot pin down rounded to a grain that it can. A
+/// scale far larger than the others, when turned, leaks into their columns terms of its own that cancel out: the turns
+/// of a placement, in double, give these only to about that scale times 2^-53, so each time that the placement is
+/// written and read they come back otherwise. The grain is a power of two sixteen to thirty-two times that. A term
+/// that a float holds no finer than the grain is a multiple of it already and stays as it is, so an ordinary placement
+/// is not changed, and a matrix that is settled stays so when it is settled again.
+QOR4x4Matrix Settled(const QOR4x4Matrix& matrix) {
+    constexpr double kGrainOfOne = 16 * std::numeric_limits<double>::epsilon();
+    float largest = 0;
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row)
+            largest = std::max(largest, std::abs(matrix(row, column)));
+    }
+    if (largest == 0 || !std::isfinite(largest))
+        return matrix;
+    const double grain = std::ldexp(kGrainOfOne, std::ilogb(largest));
+    const double coarse = std::ldexp(grain, std::numeric_limits<float>::digits);
+    QOR4x4Matrix settled = matrix;
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            if (float& term = settled(row, column); std::abs(term) < coarse)
+                term = float(std::nearbyint(term / grain) * grain);
+        }
+    }
+    return settled;
+}
+
 /// A placement that reads back as the matrix that it was worked out from, so that writing it again gives the same.
-/// Where the rounding of the reader leaves no such placement, reading and writing again leads from one matrix to
-/// another, until it comes round to one already met. The least of that round is described: reading what is written
-/// leads into the same round, so it is written again.
+/// Where the rounding of the reader leaves no such placement, the matrix is settled, and reading and writing it again
+/// leads from one settled matrix to another, until it comes round to one already met. The least of that round is
+/// described: reading what is written leads into the same round, so it is written again. Each matrix on the way, as it
+/// is read and as it is settled, is tried first: one that reads back as itself is written so, when it is met again.
 Placement SteadyPlacement(const QOR4x4Matrix& matrix) {
-    constexpr int kMostRounds = 16, kAllDigits = std::numeric_limits<double>::max_digits10;
+    constexpr int kMostRounds = 32, kAllDigits = std::numeric_limits<double>::max_digits10;
     const auto byTerms = [](const QOR4x4Matrix& a, const QOR4x4Matrix& b) {
         return std::ranges::lexicographical_compare(std::span(a.GetMatrix(), 16), std::span(b.GetMatrix(), 16));
     };
     std::vector<QOR4x4Matrix> seen;
     QOR4x4Matrix near = matrix;
     for (int round = 0; round < kMostRounds; ++round) {
-        if (const auto known = std::ranges::find(seen, near); known != seen.end())
-            return Rounded(Describe(*std::min_element(known, seen.end(), byTerms)), kAllDigits);
         if (std::optional<Placement> placement = ExactPlacement(near))
             return *placement;
-        seen.push_back(near);
-        near = Compose(Rounded(Describe(near), kAllDigits));
+        const QOR4x4Matrix settled = Settled(near);
+        if (std::optional<Placement> placement = settled == near ? std::nullopt : ExactPlacement(settled))
+            return *placement;
+        if (const auto known = std::ranges::find(seen, settled); known != seen.end())
+            return Rounded(Describe(*std::min_element(known, seen.end(), byTerms)), kAllDigits);
+        seen.push_back(settled);
+        near = Compose(Rounded(Describe(settled), kAllDigits));
     }
     return Rounded(Describe(near), kAllDigits);
 }
