@@ -209,11 +209,11 @@ std::optional<Placement> ExactPlacement(const QOR4x4Matrix& matrix) {
 /// The matrix with the terms of its turn and scale that a reader cannot pin down rounded to a grain that it can. A
 /// scale far larger than the others, when turned, leaks into their columns terms of its own that cancel out: the turns
 /// of a placement, in double, give these only to about that scale times 2^-53, so each time that the placement is
-/// written and read they come back otherwise. The grain is a power of two sixteen to thirty-two times that. A term
+/// written and read they come back otherwise. The grain is a power of two four to eight times that. A term
 /// that a float holds no finer than the grain is a multiple of it already and stays as it is, so an ordinary placement
 /// is not changed, and a matrix that is settled stays so when it is settled again.
 QOR4x4Matrix Settled(const QOR4x4Matrix& matrix) {
-    constexpr double kGrainOfOne = 16 * std::numeric_limits<double>::epsilon();
+    constexpr double kGrainOfOne = 4 * std::numeric_limits<double>::epsilon();
     float largest = 0;
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 3; ++row)
