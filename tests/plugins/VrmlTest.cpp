@@ -257,6 +257,16 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
             " children Shape { geometry Sphere {} } }",
         kHeader2 + "Transform { scale 1e30 2e30 2e30 rotation 1 2 3 0.7 scaleOrientation 1 1 0 2 center 1 2 3" +
             " children Shape { geometry Cone {} } }",
+        // Turned placements whose scales lie far apart, whose reader gets what the large scale leaks into the columns
+        // of the small ones otherwise each time that they are written
+        kHeader2 + "Transform { scale 1e19 1 3 rotation 0 5 1 4294967296 scaleOrientation 0 1e19 65536 1e999" +
+            " children Shape { geometry Box { size 0 6 3 } } }",
+        kHeader2 + "Transform { scale -3 -2147483648 3 rotation 1e-20 4294967296 1 1e19 scaleOrientation 2147483647" +
+            " -3 0 3e38 children Shape { geometry Box { } } }",
+        // Two such placements of one shape, not the same, that are written alike and so read as one
+        kHeader2 + "DEF A Shape { geometry Box { } } Transform { scale 1e19 1 3 rotation -3 5 1 1e-45" +
+            " scaleOrientation -3 1e19 65536 1e999 children USE A } Transform { scale 1e19 1 3 rotation -3 5 1 1e-45" +
+            " scaleOrientation 0 1e19 65536 1e999 children USE A }",
         // A small shape far off, whose flat bottom and round side are two faces
         kHeader2 + "Transform { translation 1e18 0 0 children Shape { geometry Cone { } } }",
         // A face that is not flat, but whose least triangles lie in one plane

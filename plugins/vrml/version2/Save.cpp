@@ -1,10 +1,15 @@
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -206,24 +211,54 @@ std::optional<Placement> ExactPlacement(const QOR4x4Matrix& matrix) {
     return std::nullopt;
 }
 
+/// The matrix with the terms of its turn and scale that a reader cannot pin down rounded to a grain that it can. A
+/// scale far larger than the others, when turned, leaks into their columns terms of its own that cancel out: the turns
+/// of a placement, in double, give these only to about that scale times 2^-53 in each row, so each time that the
+/// placement is written and read they come back otherwise. The grain of a row is a power of two four to eight times
+/// that of its largest term. A term that a float holds no finer than the grain is a multiple of it already and stays
+/// as it is, so an ordinary placement is not changed, a row that the large scale does not reach keeps what the small
+/// ones give it, and a matrix that is settled stays so when it is settled again.
+QOR4x4Matrix Settled(const QOR4x4Matrix& matrix) {
+    constexpr double kGrainOfOne = 4 * std::numeric_limits<double>::epsilon();
+    QOR4x4Matrix settled = matrix;
+    for (int row = 0; row < 3; ++row) {
+        float largest = 0;
+        for (int column = 0; column < 3; ++column)
+            largest = std::max(largest, std::abs(matrix(row, column)));
+        if (largest == 0 || !std::isfinite(largest))
+            continue;
+        const double grain = std::ldexp(kGrainOfOne, std::ilogb(largest));
+        const double coarse = std::ldexp(grain, std::numeric_limits<float>::digits);
+        for (int column = 0; column < 3; ++column) {
+            if (float& term = settled(row, column); std::abs(term) < coarse)
+                term = float(std::nearbyint(term / grain) * grain);
+        }
+    }
+    return settled;
+}
+
 /// A placement that reads back as the matrix that it was worked out from, so that writing it again gives the same.
-/// Where the rounding of the reader leaves no such placement, reading and writing again leads from one matrix to
-/// another, until it comes round to one already met. The least of that round is described: reading what is written
-/// leads into the same round, so it is written again.
+/// Where the rounding of the reader leaves no such placement, the matrix is settled, and reading and writing it again
+/// leads from one settled matrix to another, until it comes round to one already met. The least of that round is
+/// described: reading what is written leads into the same round, so it is written again. Each matrix on the way, as it
+/// is read and as it is settled, is tried first: one that reads back as itself is written so, when it is met again.
 Placement SteadyPlacement(const QOR4x4Matrix& matrix) {
-    constexpr int kMostRounds = 16, kAllDigits = std::numeric_limits<double>::max_digits10;
+    constexpr int kMostRounds = 32, kAllDigits = std::numeric_limits<double>::max_digits10;
     const auto byTerms = [](const QOR4x4Matrix& a, const QOR4x4Matrix& b) {
         return std::ranges::lexicographical_compare(std::span(a.GetMatrix(), 16), std::span(b.GetMatrix(), 16));
     };
     std::vector<QOR4x4Matrix> seen;
     QOR4x4Matrix near = matrix;
     for (int round = 0; round < kMostRounds; ++round) {
-        if (const auto known = std::ranges::find(seen, near); known != seen.end())
-            return Rounded(Describe(*std::min_element(known, seen.end(), byTerms)), kAllDigits);
         if (std::optional<Placement> placement = ExactPlacement(near))
             return *placement;
-        seen.push_back(near);
-        near = Compose(Rounded(Describe(near), kAllDigits));
+        const QOR4x4Matrix settled = Settled(near);
+        if (std::optional<Placement> placement = settled == near ? std::nullopt : ExactPlacement(settled))
+            return *placement;
+        if (const auto known = std::ranges::find(seen, settled); known != seen.end())
+            return Rounded(Describe(*std::min_element(known, seen.end(), byTerms)), kAllDigits);
+        seen.push_back(settled);
+        near = Compose(Rounded(Describe(settled), kAllDigits));
     }
     return Rounded(Describe(near), kAllDigits);
 }
@@ -251,9 +286,59 @@ Placement AnchoredPlacement(const QOR4x4Matrix& matrix, const QORMathPointf& anc
     return placement;
 }
 
+/// The placement of the matrix of an item of the scene, around what the item holds.
+Placement PlacementOf(const Scene& scene, int index, const QOR4x4Matrix& matrix,
+                      std::unordered_map<int, QOR3DBoundingBox>& contents) {
+    const QOR3DBoundingBox content = scene.GetContentBounds(index, contents);
+    return AnchoredPlacement(matrix, content.IsEmpty() ? QORMathPointf() : content.GetCenter());
+}
+
+/// The scene with the matrix of each item as a reader makes it of what is written, and the items that then look the
+/// same there once, as a reader of the file finds them; nothing when every matrix reads back as itself. Two matrices
+/// that are not the same may be written alike where neither reads back as itself: the file then holds one item, used
+/// twice, and so does the file written from it.
+std::optional<Scene> AsReadBack(const Scene& scene) {
+    std::unordered_map<int, QOR3DBoundingBox> contents;
+    std::vector<QOR4x4Matrix> matrices;
+    for (int index = 0; index < std::ssize(scene.items); ++index) {
+        const QOR4x4Matrix& matrix = scene.items[index].matrix;
+        matrices.push_back(matrix.IsIdentity() ? matrix : Compose(PlacementOf(scene, index, matrix, contents)));
+    }
+    if (std::ranges::equal(matrices, scene.items, {}, {}, &Scene::Item::matrix))
+        return std::nullopt;
+    using MatrixBits = std::array<std::uint32_t, 16>;
+    std::map<std::tuple<int, std::uint32_t, MatrixBits, std::vector<int>>, int> known;
+    Scene read = scene;
+    read.items.clear();
+    for (Scene::Mesh& mesh : read.meshes)
+        mesh.uses = 0;
+    // The children of an item come before it.
+    std::vector<int> renamed(scene.items.size());
+    for (int index = 0; index < std::ssize(scene.items); ++index) {
+        Scene::Item item = scene.items[index];
+        item.matrix = matrices[index];
+        item.uses = 0;
+        std::ranges::transform(item.children, item.children.begin(), [&](int child) { return renamed[child]; });
+        const auto [entry, isNew] = known.try_emplace({item.mesh, std::bit_cast<std::uint32_t>(item.color),
+                                                       std::bit_cast<MatrixBits>(item.matrix), item.children},
+                                                      std::ssize(read.items));
+        renamed[index] = entry->second;
+        if (!isNew)
+            continue;
+        if (item.mesh != Scene::kNone)
+            ++read.meshes[item.mesh].uses;
+        for (const int child : item.children)
+            ++read.items[child].uses;
+        read.items.push_back(std::move(item));
+    }
+    read.root = scene.root == Scene::kNone ? Scene::kNone : renamed[scene.root];
+    return read;
+}
+
 class Writer : private Printer {
 public:
-    explicit Writer(const Scene& scene) : Printer("#VRML V2.0 utf8"), m_scene(scene) {}
+    explicit Writer(const Scene& scene)
+        : Printer("#VRML V2.0 utf8"), m_readBack(AsReadBack(scene)), m_scene(m_readBack ? *m_readBack : scene) {}
 
     std::string Write() {
         Line("NavigationInfo { type [ \"EXAMINE\", \"ANY\" ] }");
@@ -297,8 +382,7 @@ private:
 
     /// `index` is that of the item that the matrix places.
     Placement PlacementOf(int index, const QOR4x4Matrix& matrix) {
-        const QOR3DBoundingBox content = m_scene.GetContentBounds(index, m_contents);
-        return AnchoredPlacement(matrix, content.IsEmpty() ? QORMathPointf() : content.GetCenter());
+        return vrml::PlacementOf(m_scene, index, matrix, m_contents);
     }
 
     void WritePlacement(int index, const QOR4x4Matrix& matrix) {
@@ -331,6 +415,7 @@ private:
         Close();
     }
 
+    const std::optional<Scene> m_readBack;
     const Scene& m_scene;
     std::unordered_map<int, QOR3DBoundingBox> m_contents;
 };
