@@ -214,14 +214,6 @@ private:
     bool Read(std::string_view bytes) override { return Show(ReadScene(bytes).get()); }
 };
 
-/// Whether the export of an export is the export, to the byte. Not yet: a placement of the second version whose
-/// scales lie some 1e8 times apart or more, with turned axes, leaves what its small scale makes to the rounding of the
-/// turns in doubles, and the normals that the first version's reader works out for a face thousands of times wider
-/// than it is thick may change in their smallest components; either is written otherwise each time, though it shows
-/// the same. These targets find such inputs within minutes, so until then they compare what the scenes show, and not
-/// the bytes.
-constexpr bool kWritesTheSameBytes = false;
-
 /// A scene that is read, written and read again shows the same, and is then written the same.
 template <int version>
 class VrmlExport : public Vrml<version> {
@@ -244,8 +236,7 @@ private:
         Require(again != nullptr, "what is written can be read");
         const std::optional<std::string> rewritten = Write(*again, "again.wrl");
         this->RequireSame(*scene, *again);
-        if (kWritesTheSameBytes)
-            Require(rewritten == written, "what is read back is written the same");
+        Require(rewritten == written, "what is read back is written the same");
         return true;
     }
 
