@@ -1,4 +1,7 @@
 #include "manager/queue/CommitQueue.h"
+
+#include <typeinfo>
+
 #include "manager/diagnostics/Traces.h"
 #include "manager/furtive/FurtiveDrawing.h"
 #include "manager/queue/RelativeMoves.h"
@@ -23,6 +26,13 @@
 namespace qor {
 
 namespace {
+
+/// Its handler only reads a move, and the commit that follows its arrival delivers it, so the queue need not copy it.
+/// A derived class may hold more than a copy would, and a trace or a record names the copy.
+bool CanLend(const QORModelNotification* notification) {
+    return notification && notification->GetMetaObject() == QORModifyMatrix::MetaObject() &&
+           typeid(*notification) == typeid(QORModifyMatrix) && !EventTrace()->IsActive();
+}
 
 template <class Kind>
 bool Is(const QORNotification& notification) {
@@ -112,7 +122,10 @@ bool CommitQueue::RepeatsTransaction(const QORModelNotification& notification, i
 void CommitQueue::Enqueue(QORModelNotification& notification, int callback) {
     const auto add = [&](QORModelNotification* change) {
         m_relativeMoves.Receive(change);
-        m_events.Add(change, callback);
+        if (CanLend(change))
+            m_events.Lend(*static_cast<QORModifyMatrix*>(change), callback);
+        else
+            m_events.Add(change, callback);
     };
     const auto* batch = QORKindCast<QORSOVisuEvents>(&notification);
     if (!batch)
