@@ -41,6 +41,9 @@ bool Is(const QORNotification& notification) {
 
 /// Whether `cell` handles the notification; the trace says why not.
 bool Admits(const QORCellTableVisManager* cell, QORNotification& notification, int callback, int number) {
+    // Without the trace there is no record either, and nothing to say.
+    if (!EventTrace()->IsActive()) [[likely]]
+        return cell && cell->Has(QORCellTableVisManager::Connected);
     EventRecord record("Commit");
     record.SetInt("eventnumber", number).SetNotification("event", &notification).SetInt("callback", callback);
     record.SetObject("currentcell", cell).SetText("info", "current cell set before processing");
@@ -160,10 +163,16 @@ HRESULT CommitQueue::Commit() {
     }
     RedrawStaledViewpoints();
     m_manager.RebuildTableRep();
+    RecordEnd();
+    return S_OK;
+}
+
+void CommitQueue::RecordEnd() const {
+    if (!EventTrace()->IsActive()) [[likely]]
+        return;
     EventRecord("Commit").SetResult(S_OK).SetText("info", m_manager.m_currentCell
                                                               ? "current cell set to previous cell"
                                                               : "previous cell destroyed, current cell set to NULL");
-    return S_OK;
 }
 
 void CommitQueue::CommitOne(QORModelNotification& notification, int callback) {
