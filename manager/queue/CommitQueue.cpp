@@ -39,6 +39,27 @@ bool Is(const QORNotification& notification) {
     return notification.IsAKindOf(Kind::MetaObject());
 }
 
+/// What the queue asks of a notification's class when it arrives.
+struct Arrivals {
+    bool model = false;
+    bool drawMode = false;
+    bool batch = false;
+};
+
+/// Notifications come in runs of one class, such as the moves of a drag, and a failed test of kind climbs every base.
+/// Meta classes live as long as the process.
+Arrivals ArrivalsOf(const QORNotification& notification) {
+    static const QORMetaClass* lastKind = nullptr;
+    static Arrivals lastArrivals;
+    if (const QORMetaClass* kind = notification.GetMetaObject(); kind != lastKind) {
+        lastArrivals = {.model = Is<QORModelNotification>(notification),
+                        .drawMode = Is<QORModifyDrawMode>(notification),
+                        .batch = Is<QORSOVisuEvents>(notification)};
+        lastKind = kind;
+    }
+    return lastArrivals;
+}
+
 /// Whether `cell` handles the notification; the trace says why not.
 bool Admits(const QORCellTableVisManager* cell, QORNotification& notification, int callback, int number) {
     // Without the trace there is no record either, and nothing to say.
@@ -79,7 +100,8 @@ void CommitQueue::SomethingHappens(QORNotification* notification, int callback) 
     EventRecord record("SomethingHappens");
     record.SetNotification("notification", notification).SetInt("callback", callback);
 
-    auto* change = QORKindCast<QORModelNotification>(notification);
+    const Arrivals arrivals = ArrivalsOf(*notification);
+    auto* change = arrivals.model ? static_cast<QORModelNotification*>(notification) : nullptr;
     if (!change) {
         record.SetText("info", "event is not a QORModelNotification, ignored by the VisManager");
         return;
@@ -99,7 +121,7 @@ void CommitQueue::SomethingHappens(QORNotification* notification, int callback) 
 
     m_lastArrival = {change, callback, change->GetId()};
     Enqueue(*change, callback);
-    if (Is<QORModifyDrawMode>(*change)) {
+    if (arrivals.drawMode) {
         record.SetText("info", "event is a QORModifyDrawMode, ignored by the VisManager");
         return;
     }
@@ -130,11 +152,11 @@ void CommitQueue::Enqueue(QORModelNotification& notification, int callback) {
         else
             m_events.Add(change, callback);
     };
-    const auto* batch = QORKindCast<QORSOVisuEvents>(&notification);
-    if (!batch)
+    if (!ArrivalsOf(notification).batch)
         return add(&notification);
-    for (int index = 0; index < batch->GetSize(); ++index)
-        add((*batch)[index]);
+    const auto& batch = static_cast<const QORSOVisuEvents&>(notification);
+    for (int index = 0; index < batch.GetSize(); ++index)
+        add(batch[index]);
 }
 
 HRESULT CommitQueue::Commit(QORModelNotification* notification, QORViewpoint* viewpoint) {
