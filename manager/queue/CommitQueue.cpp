@@ -273,9 +273,12 @@ CommitQueue::Answer CommitQueue::HandleInPlace(Handler handler, const QORWeakCel
     QORBaseUnknown* object = static_cast<QORModify*>(notification)->GetObject();
     if (!Concerns(cell, object))
         return Redraw::None;
-    m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = allCells, .draw = false});
+    // Only a furtive cell repaints, and most are not; the handler may make one furtive.
+    if (Has(cell, Cell::Furtive))
+        m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = allCells, .draw = false});
     const Answer answer = (this->*handler)(cell, notification);
-    m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = allCells, .draw = true});
+    if (Has(cell, Cell::Furtive))
+        m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = allCells, .draw = true});
     return answer;
 }
 
