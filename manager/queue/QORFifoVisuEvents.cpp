@@ -71,7 +71,7 @@ QORVisuEventEntry* QORFifoVisuEvents::MakeEntry(const QORModelNotification& noti
     return entry;
 }
 
-QORVisuEventEntry* QORFifoVisuEvents::FindWaiting(const Identity& identity) {
+QORVisuEventEntry* QORFifoVisuEvents::SearchWaiting(const Identity& identity) {
     if (!m_indexed && m_entries.Size() > kMostSearched) {
         for (unsigned index = 0; index < m_entries.Size(); ++index) {
             QORVisuEventEntry* entry = EntryAt(m_entries, index);

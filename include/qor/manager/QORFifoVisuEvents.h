@@ -56,7 +56,11 @@ private:
     using Waiting = std::map<Identity, QORVisuEventEntry*, std::less<>,
                              qor::PoolAllocator<std::pair<const Identity, QORVisuEventEntry*>>>;
 
-    QORVisuEventEntry* FindWaiting(const Identity& identity);
+    /// Between two commits nothing waits, and each notification asks first.
+    QORVisuEventEntry* FindWaiting(const Identity& identity) {
+        return m_entries.Size() == 0 ? nullptr : SearchWaiting(identity);
+    }
+    QORVisuEventEntry* SearchWaiting(const Identity& identity);
     QORVisuEventEntry* Append(const QORModelNotification& notification, QORRef<QORModelNotification> clone);
     QORVisuEventEntry* MakeEntry(const QORModelNotification& notification, QORRef<QORModelNotification> clone);
     bool OpenNextEntry();
