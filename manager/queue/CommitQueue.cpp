@@ -210,7 +210,7 @@ void CommitQueue::CommitOne(QORModelNotification& notification, int callback) {
     --m_commitDepth;
 
     // The manager's state is that of the cell whose viewpoint is redrawn, as the last one to have been current.
-    const QORWeakCell redrawn = answer.redrawn.value_or(cell);
+    const QORWeakCell& redrawn = answer.redrawn ? *answer.redrawn : cell;
     m_manager.SetState(redrawn.Get());
     if (answer.redraw == Redraw::CellDestroyed)
         scope.Forget();
