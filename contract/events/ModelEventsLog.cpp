@@ -19,7 +19,7 @@ const QORTrace& Trace() {
 }
 
 bool IsOn() {
-    return QORVisIAmInDevStage && *QORVisIAmInDevStage && Trace().IsActive();
+    return MayBeOn() && Trace().IsActive();
 }
 
 template <class... Arguments>
@@ -79,7 +79,7 @@ void Disconnected(const QORBaseUnknown& father, const QORBaseUnknown& child) {
     Record(father).SetText("method", "DeconnectFrom").SetObject("parent", &father).SetObject("child", &child);
 }
 
-void BeginDispatch(const QORBaseUnknown& extension, QORNotification& notification) {
+void LogDispatch(const QORBaseUnknown& extension, QORNotification& notification) {
     if (!IsOn())
         return;
     if (const QORBaseUnknown* object = extension.GetImpl())
@@ -92,12 +92,12 @@ void BeginDispatch(const QORBaseUnknown& extension, QORNotification& notificatio
         .SetNotification("notification", &notification);
 }
 
-void EndDispatch() {
+void LogDispatchEnd() {
     if (IsOn())
         Print("\n");
 }
 
-void Received(const QORBaseUnknown& extension, QORNotification& notification) {
+void LogReceived(const QORBaseUnknown& extension, QORNotification& notification) {
     if (!IsOn())
         return;
     Print("// ");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qor/scene/QORSceneSettings.h"
+
 class QORBaseUnknown;
 class QORNotification;
 
@@ -14,8 +16,26 @@ void Connected(const QORBaseUnknown& father, const QORBaseUnknown& child, const 
                int callback);
 void Disconnected(const QORBaseUnknown& father, const QORBaseUnknown& child);
 
-void BeginDispatch(const QORBaseUnknown& extension, QORNotification& notification);
-void EndDispatch();
-void Received(const QORBaseUnknown& extension, QORNotification& notification);
+/// Every level of every dispatch asks, so outside development stage the answer costs no call.
+inline bool MayBeOn() {
+    return QORVisIAmInDevStage && *QORVisIAmInDevStage;
+}
+
+void LogDispatch(const QORBaseUnknown& extension, QORNotification& notification);
+void LogDispatchEnd();
+void LogReceived(const QORBaseUnknown& extension, QORNotification& notification);
+
+inline void BeginDispatch(const QORBaseUnknown& extension, QORNotification& notification) {
+    if (MayBeOn())
+        LogDispatch(extension, notification);
+}
+inline void EndDispatch() {
+    if (MayBeOn())
+        LogDispatchEnd();
+}
+inline void Received(const QORBaseUnknown& extension, QORNotification& notification) {
+    if (MayBeOn())
+        LogReceived(extension, notification);
+}
 
 }  // namespace qor::events_log

@@ -1,3 +1,4 @@
+#include "contract/notifications/SerialNumbers.h"
 #include "qor/contract/QORModelNotificationDispatcher.h"
 #include "qor/contract/QORModify.h"
 #include "qor/contract/QORTransactionNotifications.h"
@@ -11,16 +12,12 @@ QOR_IMPLEMENT_META(QORBeginTransactionOn, Implementation, QORBeginTransaction::M
 QOR_IMPLEMENT_META(QOREndTransaction, Implementation, QORModelNotification::MetaObject(), "0")
 QOR_IMPLEMENT_META(QOREndTransactionOn, Implementation, QOREndTransaction::MetaObject(), "0")
 
-namespace {
-
-int NextSerialNumber() {
+int qor::TakeSerialNumber() {
     static unsigned next = 0;  // unsigned, so that it may wrap
     return static_cast<int>(next++);
 }
 
-}  // namespace
-
-QORModelNotification::QORModelNotification() : m_id(NextSerialNumber()) {}
+QORModelNotification::QORModelNotification() : m_id(qor::TakeSerialNumber()) {}
 
 QORModelNotification* QORModelNotification::Clone() const {
     auto* clone = new QORModelNotification;

@@ -32,9 +32,8 @@ bool InDevelopmentStage() {
     return QORVisIAmInDevStage && *QORVisIAmInDevStage;
 }
 
-QORTrace* EventTrace() {
-    static QORTrace* const trace = Open(kEvents, "Visu Events Traces");
-    return trace;
+QORTrace* OpenEventTrace() {
+    return Open(kEvents, "Visu Events Traces");
 }
 
 QORTrace* HighlightTrace() {

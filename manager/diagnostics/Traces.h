@@ -8,7 +8,12 @@ namespace qor {
 
 bool InDevelopmentStage();
 
-QORTrace* EventTrace();
+QORTrace* OpenEventTrace();
+/// Asked at every step of a commit, so once it is open the answer costs no call.
+inline QORTrace* EventTrace() {
+    static QORTrace* const trace = OpenEventTrace();
+    return trace;
+}
 QORTrace* HighlightTrace();
 QORTrace* PreselectionTrace();
 QORTrace* UnreferenceTrace();

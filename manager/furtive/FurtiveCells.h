@@ -33,6 +33,7 @@ public:
     void DestroyDisplays();
     /// The cells that have lost their display, or never had one, since the last call.
     list<Cell> TakeCellsWithoutDisplay();
+    bool HasCellsWithoutDisplay() const { return !m_withoutDisplay.empty(); }
 
     void AskRedraw(Cell& cell) { m_toRedraw.insert(&cell); }
     list<Cell> TakeCellsToRedraw();

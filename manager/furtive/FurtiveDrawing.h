@@ -54,7 +54,11 @@ public:
     void ShowAll(bool draw) { Show(m_cells.GetCells(), draw); }
     void ShowCellsToRedraw() { Show(m_cells.TakeCellsToRedraw(), /*draw=*/true); }
     /// Builds the displays that the cells lost meanwhile, without drawing them: the viewers are drawn next.
-    void ShowCellsWithoutDisplay() { Show(m_cells.TakeCellsWithoutDisplay(), /*draw=*/false); }
+    /// Every commit asks, and most scenes have no furtive cell at all.
+    void ShowCellsWithoutDisplay() {
+        if (m_cells.HasCellsWithoutDisplay())
+            Show(m_cells.TakeCellsWithoutDisplay(), /*draw=*/false);
+    }
 
     /// Lends the object to furtive cells of its own, one for each instance in `cell`, or gives it back to the cell that
     /// lent it when `cell` is one of those.

@@ -1,4 +1,7 @@
 #include "manager/queue/CommitQueue.h"
+
+#include <typeinfo>
+
 #include "manager/diagnostics/Traces.h"
 #include "manager/furtive/FurtiveDrawing.h"
 #include "manager/queue/RelativeMoves.h"
@@ -24,13 +27,44 @@ namespace qor {
 
 namespace {
 
+/// Its handler only reads a move, and the commit that follows its arrival delivers it, so the queue need not copy it.
+/// A derived class may hold more than a copy would, and a trace or a record names the copy.
+bool CanLend(const QORModelNotification* notification) {
+    return notification && notification->GetMetaObject() == QORModifyMatrix::MetaObject() &&
+           typeid(*notification) == typeid(QORModifyMatrix) && !EventTrace()->IsActive();
+}
+
 template <class Kind>
 bool Is(const QORNotification& notification) {
     return notification.IsAKindOf(Kind::MetaObject());
 }
 
+/// What the queue asks of a notification's class when it arrives.
+struct Arrivals {
+    bool model = false;
+    bool drawMode = false;
+    bool batch = false;
+};
+
+/// Notifications come in runs of one class, such as the moves of a drag, and a failed test of kind climbs every base.
+/// Meta classes live as long as the process.
+Arrivals ArrivalsOf(const QORNotification& notification) {
+    static const QORMetaClass* lastKind = nullptr;
+    static Arrivals lastArrivals;
+    if (const QORMetaClass* kind = notification.GetMetaObject(); kind != lastKind) {
+        lastArrivals = {.model = Is<QORModelNotification>(notification),
+                        .drawMode = Is<QORModifyDrawMode>(notification),
+                        .batch = Is<QORSOVisuEvents>(notification)};
+        lastKind = kind;
+    }
+    return lastArrivals;
+}
+
 /// Whether `cell` handles the notification; the trace says why not.
 bool Admits(const QORCellTableVisManager* cell, QORNotification& notification, int callback, int number) {
+    // Without the trace there is no record either, and nothing to say.
+    if (!EventTrace()->IsActive()) [[likely]]
+        return cell && cell->Has(QORCellTableVisManager::Connected);
     EventRecord record("Commit");
     record.SetInt("eventnumber", number).SetNotification("event", &notification).SetInt("callback", callback);
     record.SetObject("currentcell", cell).SetText("info", "current cell set before processing");
@@ -66,7 +100,8 @@ void CommitQueue::SomethingHappens(QORNotification* notification, int callback) 
     EventRecord record("SomethingHappens");
     record.SetNotification("notification", notification).SetInt("callback", callback);
 
-    auto* change = QORKindCast<QORModelNotification>(notification);
+    const Arrivals arrivals = ArrivalsOf(*notification);
+    auto* change = arrivals.model ? static_cast<QORModelNotification*>(notification) : nullptr;
     if (!change) {
         record.SetText("info", "event is not a QORModelNotification, ignored by the VisManager");
         return;
@@ -86,7 +121,7 @@ void CommitQueue::SomethingHappens(QORNotification* notification, int callback) 
 
     m_lastArrival = {change, callback, change->GetId()};
     Enqueue(*change, callback);
-    if (Is<QORModifyDrawMode>(*change)) {
+    if (arrivals.drawMode) {
         record.SetText("info", "event is a QORModifyDrawMode, ignored by the VisManager");
         return;
     }
@@ -112,13 +147,16 @@ bool CommitQueue::RepeatsTransaction(const QORModelNotification& notification, i
 void CommitQueue::Enqueue(QORModelNotification& notification, int callback) {
     const auto add = [&](QORModelNotification* change) {
         m_relativeMoves.Receive(change);
-        m_events.Add(change, callback);
+        if (CanLend(change))
+            m_events.Lend(*static_cast<QORModifyMatrix*>(change), callback);
+        else
+            m_events.Add(change, callback);
     };
-    const auto* batch = QORKindCast<QORSOVisuEvents>(&notification);
-    if (!batch)
+    if (!ArrivalsOf(notification).batch)
         return add(&notification);
-    for (int index = 0; index < batch->GetSize(); ++index)
-        add((*batch)[index]);
+    const auto& batch = static_cast<const QORSOVisuEvents&>(notification);
+    for (int index = 0; index < batch.GetSize(); ++index)
+        add(batch[index]);
 }
 
 HRESULT CommitQueue::Commit(QORModelNotification* notification, QORViewpoint* viewpoint) {
@@ -147,10 +185,16 @@ HRESULT CommitQueue::Commit() {
     }
     RedrawStaledViewpoints();
     m_manager.RebuildTableRep();
+    RecordEnd();
+    return S_OK;
+}
+
+void CommitQueue::RecordEnd() const {
+    if (!EventTrace()->IsActive()) [[likely]]
+        return;
     EventRecord("Commit").SetResult(S_OK).SetText("info", m_manager.m_currentCell
                                                               ? "current cell set to previous cell"
                                                               : "previous cell destroyed, current cell set to NULL");
-    return S_OK;
 }
 
 void CommitQueue::CommitOne(QORModelNotification& notification, int callback) {
@@ -166,7 +210,7 @@ void CommitQueue::CommitOne(QORModelNotification& notification, int callback) {
     --m_commitDepth;
 
     // The manager's state is that of the cell whose viewpoint is redrawn, as the last one to have been current.
-    const QORWeakCell redrawn = answer.redrawn.value_or(cell);
+    const QORWeakCell& redrawn = answer.redrawn ? *answer.redrawn : cell;
     m_manager.SetState(redrawn.Get());
     if (answer.redraw == Redraw::CellDestroyed)
         scope.Forget();
@@ -229,9 +273,12 @@ CommitQueue::Answer CommitQueue::HandleInPlace(Handler handler, const QORWeakCel
     QORBaseUnknown* object = static_cast<QORModify*>(notification)->GetObject();
     if (!Concerns(cell, object))
         return Redraw::None;
-    m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = allCells, .draw = false});
+    // Only a furtive cell repaints, and most are not; the handler may make one furtive.
+    if (Has(cell, Cell::Furtive))
+        m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = allCells, .draw = false});
     const Answer answer = (this->*handler)(cell, notification);
-    m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = allCells, .draw = true});
+    if (Has(cell, Cell::Furtive))
+        m_manager.m_furtive->Repaint(cell.Get(), object, {.everyCellOfTheRoot = allCells, .draw = true});
     return answer;
 }
 

@@ -96,6 +96,8 @@ private:
     bool RepeatsTransaction(const QORModelNotification& notification, int callback) const;
     void Enqueue(QORModelNotification& notification, int callback);
     void CommitOne(QORModelNotification& notification, int callback);
+    /// The record of a commit's end, which exists only while events are traced.
+    void RecordEnd() const;
     Answer Handle(const QORWeakCell& cell, QORNotification& notification);
     Answer HandleModification(const QORWeakCell& cell, QORNotification* notification);
     Answer HandleInPlace(Handler handler, const QORWeakCell& cell, QORNotification* notification, bool allCells);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contract/notifications/SerialNumbers.h"
 #include "manager/queue/QORVisuEventEntry.h"
 #include "qor/contract/QOREntityNotifications.h"
 
@@ -28,20 +29,36 @@ QORFifoVisuEvents::~QORFifoVisuEvents() {
 void QORFifoVisuEvents::Add(QORModelNotification* notification, int callback) {
     if (!notification)
         return;
-    const Identity identity(notification, notification->GetId());
-    QORVisuEventEntry* entry = FindWaiting(identity);
+    QORVisuEventEntry* entry = FindWaiting({notification, notification->GetId()});
     if (!entry) {
         auto clone = QORAdopt(notification->Clone());
         if (!clone)
             return;
-        entry = MakeEntry(*notification, std::move(clone));
-        m_entries += entry;
-        if (m_indexed)
-            m_waiting.emplace(identity, entry);
+        entry = Append(*notification, std::move(clone));
         if (const auto* change = QORKindCast<QORModifyDrawMode>(notification))
             entry->watchedObject = change->GetObject();
     }
     entry->callbacks.push_back(callback);
+}
+
+void QORFifoVisuEvents::Lend(QORModelEntityNotification& notification, int callback) {
+    QORVisuEventEntry* entry = FindWaiting({&notification, notification.GetId()});
+    if (!entry) {
+        // The clone that is not made would have taken a serial number.
+        qor::TakeSerialNumber();
+        entry = Append(notification, nullptr);
+        entry->Borrow(notification, notification.GetObject());
+    }
+    entry->callbacks.push_back(callback);
+}
+
+QORVisuEventEntry* QORFifoVisuEvents::Append(const QORModelNotification& notification,
+                                             QORRef<QORModelNotification> clone) {
+    QORVisuEventEntry* entry = MakeEntry(notification, std::move(clone));
+    m_entries += entry;
+    if (m_indexed)
+        m_waiting.emplace(Identity(&notification, notification.GetId()), entry);
+    return entry;
 }
 
 /// The queue holds the reference on the entry.
@@ -54,7 +71,7 @@ QORVisuEventEntry* QORFifoVisuEvents::MakeEntry(const QORModelNotification& noti
     return entry;
 }
 
-QORVisuEventEntry* QORFifoVisuEvents::FindWaiting(const Identity& identity) {
+QORVisuEventEntry* QORFifoVisuEvents::SearchWaiting(const Identity& identity) {
     if (!m_indexed && m_entries.Size() > kMostSearched) {
         for (unsigned index = 0; index < m_entries.Size(); ++index) {
             QORVisuEventEntry* entry = EntryAt(m_entries, index);
@@ -83,7 +100,7 @@ statusFifoVisuEvents QORFifoVisuEvents::GetLast(QORModelNotification*& clone, in
     const bool goesOn = HasCurrentEntry();
     if (!goesOn && !OpenNextEntry())
         return QORFifoIsEmpty;
-    clone = m_opened->clone.Get();
+    clone = m_opened->Handed();
     callback = m_opened->callbacks[m_opened->delivered++];
     return goesOn ? QORFifoEntryGoesOn : QORFifoEntryOpened;
 }
@@ -91,7 +108,7 @@ statusFifoVisuEvents QORFifoVisuEvents::GetLast(QORModelNotification*& clone, in
 statusFifoVisuEvents QORFifoVisuEvents::GetCurrent(QORModelNotification*& clone) const {
     if (!HasCurrentEntry())
         return QORFifoIsEmpty;
-    clone = m_opened->clone.Get();
+    clone = m_opened->Handed();
     return QORFifoEntryGoesOn;
 }
 
@@ -102,7 +119,7 @@ int QORFifoVisuEvents::GetLastSourceId() const {
 std::pair<std::string, std::string> QORFifoVisuEvents::DescribeFinished() const {
     if (!m_opened || !m_opened->IsFinished())
         return {};
-    return {m_opened->clone->IsA(), m_openedObjectClass};
+    return {m_opened->HandedClass(), m_openedObjectClass};
 }
 
 bool QORFifoVisuEvents::HasCurrentEntry() const {

@@ -45,6 +45,12 @@ public:
         sourceId = notification.GetId();
         clone = std::move(copy);
     }
+    /// In place of a clone. The entry must be delivered before the sender of `notification` goes on.
+    void Borrow(QORModelNotification& notification, QORBaseUnknown* object) {
+        lent = &notification;
+        lentObject = object;
+        lentClass = notification.IsA();
+    }
     /// Lets go of the clone, which may hold the last reference on a model.
     void Empty() {
         source = nullptr;
@@ -52,6 +58,9 @@ public:
         watchedObject = nullptr;
         callbacks.clear();
         delivered = 0;
+        lent = nullptr;
+        lentObject = nullptr;
+        lentClass = nullptr;
         clone.Reset();
     }
 
@@ -60,13 +69,21 @@ public:
         return source == notification && sourceId == id;
     }
     QORBaseUnknown* GetObject() const {
+        if (!clone)
+            return lentObject;
         const auto* entity = QORKindCast<QORModelEntityNotification>(clone.Get());
         return entity ? entity->GetObject() : nullptr;
     }
+    /// What the handlers get.
+    QORModelNotification* Handed() const { return clone ? clone.Get() : lent; }
+    const char* HandedClass() const { return clone ? clone->IsA() : lentClass; }
 
     const QORModelNotification* source;  ///< Never followed: it may be gone.
     int sourceId;
     QORRef<QORModelNotification> clone;
+    QORModelNotification* lent = nullptr;  ///< Followed only while the entry is delivered.
+    QORBaseUnknown* lentObject = nullptr;
+    const char* lentClass = nullptr;        ///< The name lives as long as the library.
     QORWeak<QORBaseUnknown> watchedObject;  ///< Only for a draw-mode change, which may outwait its object.
     QORVisuEventCallbacks callbacks;
     std::size_t delivered = 0;

@@ -152,6 +152,14 @@ TEST_F(Commit, RelativeMoveIsAppliedOnceThoughAListenerSendsBetweenTwoCells) {
     EXPECT_EQ(other.PathAt({5, 2, 0}), "root/arm/bolt");
 }
 
+TEST_F(Commit, MoveNumbersTheNotificationsAfterItAsThoughTheQueueHadCopiedIt) {
+    QORModifyMatrix move(&bolt, QOR4x4Matrix::Translation({2, 0, 0}));
+    const int sent = move.GetId();
+    bolt.Send(std::move(move));
+    EXPECT_EQ(view.PathAt({2, 2, 0}), "root/arm/bolt");
+    EXPECT_EQ(QORModelNotification().GetId(), sent + 2);
+}
+
 TEST_F(Commit, CellMayDieInItsHandler) {
     View other;
     other.Attach(root);

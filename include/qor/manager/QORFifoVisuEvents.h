@@ -9,6 +9,7 @@
 #include "qor/system/QORRef.h"
 #include "qor/system/QORSysAllocator.h"
 
+class QORModelEntityNotification;
 class QORModelNotification;
 class QORVisuEventEntry;
 
@@ -30,10 +31,13 @@ public:
 
     /// A notification that is waiting already only gains the callback. Null is ignored.
     void Add(QORModelNotification* notification, int callback);
+    /// As `Add`, but the queue keeps the notification itself, and hands it out in place of a clone. Only for one that
+    /// is delivered to the last of its subscriptions before its sender goes on, and that no handler keeps or changes.
+    void Lend(QORModelEntityNotification& notification, int callback);
     /// What waits for the subscription `from` and is about `object` will be delivered to `to` as well.
     void Forward(const QORBaseUnknown& object, int from, int to);
-    /// Takes the next delivery out. The clone stays the queue's, and is good until another entry is opened. A draw-mode
-    /// change whose object has died meanwhile is passed over.
+    /// Takes the next delivery out: a clone, or a notification that was lent. The clone stays the queue's, and is good
+    /// until another entry is opened. A draw-mode change whose object has died meanwhile is passed over.
     statusFifoVisuEvents GetLast(QORModelNotification*& clone, int& callback);
     /// The clone of the open entry, while it has deliveries left.
     statusFifoVisuEvents GetCurrent(QORModelNotification*& clone) const;
@@ -52,7 +56,12 @@ private:
     using Waiting = std::map<Identity, QORVisuEventEntry*, std::less<>,
                              qor::PoolAllocator<std::pair<const Identity, QORVisuEventEntry*>>>;
 
-    QORVisuEventEntry* FindWaiting(const Identity& identity);
+    /// Between two commits nothing waits, and each notification asks first.
+    QORVisuEventEntry* FindWaiting(const Identity& identity) {
+        return m_entries.Size() == 0 ? nullptr : SearchWaiting(identity);
+    }
+    QORVisuEventEntry* SearchWaiting(const Identity& identity);
+    QORVisuEventEntry* Append(const QORModelNotification& notification, QORRef<QORModelNotification> clone);
     QORVisuEventEntry* MakeEntry(const QORModelNotification& notification, QORRef<QORModelNotification> clone);
     bool OpenNextEntry();
     bool HasCurrentEntry() const;

@@ -1,3 +1,4 @@
+#include "platform/scene/graph/RepDetails.h"
 #include "qor/scene/QORGraphicPrimitive.h"
 #include "qor/scene/QORRender.h"
 #include "qor/scene/QORRep.h"
@@ -26,9 +27,15 @@ void QORRep::SetInvalid() {
         return;
     m_staleExtent = true;
     m_staleBoundingElement = true;
-    for (int index = 0, count = GetNbParents(); index < count; ++index) {
-        const Link& link = GetLink(index);
-        link.parent->m_children->ChildMoved(*this, link.treeSlot);
+    // Each move climbs this way to the viewpoint, mostly through one parent at each step: the links are read here.
+    if (!m_firstLink.parent)
+        return;
+    m_firstLink.parent->m_children->ChildMoved(*this, m_firstLink.treeSlot);
+    if (const FurtherLinks* further = m_rare ? m_rare->furtherLinks.get() : nullptr) {
+        for (std::size_t index = 0; index < further->links.size(); ++index) {
+            const Link& link = further->links[index];
+            link.parent->m_children->ChildMoved(*this, link.treeSlot);
+        }
     }
 }
 
