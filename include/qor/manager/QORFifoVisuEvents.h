@@ -12,6 +12,9 @@
 class QORModelEntityNotification;
 class QORModelNotification;
 class QORVisuEventEntry;
+namespace qor {
+class CommitQueue;
+}
 
 enum statusFifoVisuEvents : int { QORFifoIsEmpty = 0, QORFifoEntryOpened = 1, QORFifoEntryGoesOn = 2 };
 
@@ -31,9 +34,6 @@ public:
 
     /// A notification that is waiting already only gains the callback. Null is ignored.
     void Add(QORModelNotification* notification, int callback);
-    /// As `Add`, but the queue keeps the notification itself, and hands it out in place of a clone. Only for one that
-    /// is delivered to the last of its subscriptions before its sender goes on, and that no handler keeps or changes.
-    void Lend(QORModelEntityNotification& notification, int callback);
     /// What waits for the subscription `from` and is about `object` will be delivered to `to` as well.
     void Forward(const QORBaseUnknown& object, int from, int to);
     /// Takes the next delivery out: a clone, or a notification that was lent. The clone stays the queue's, and is good
@@ -51,6 +51,13 @@ public:
     void Trace() const;
 
 private:
+    /// Only the manager's commit knows when a notification is delivered before its sender goes on.
+    friend class qor::CommitQueue;
+
+    /// As `Add`, but the queue keeps the notification itself, and hands it out in place of a clone. Only for one that
+    /// is delivered to the last of its subscriptions before its sender goes on, and that no handler keeps or changes.
+    void Lend(QORModelEntityNotification& notification, int callback);
+
     /// An address alone may be that of an earlier, dead notification.
     using Identity = std::pair<const QORModelNotification*, int>;
     using Waiting = std::map<Identity, QORVisuEventEntry*, std::less<>,
