@@ -162,10 +162,10 @@ QORTessellation AsWritten(const QORGraphicPrimitive& face) {
 
 /// Whether a reader may take the face as a file holds it for a flat one, with the normal of its first corner for all.
 /// The builder took it for curved where its first triangle tilts away from the others, as a sliver's may, or a face's
-/// worked-out normals would be the same everywhere; but a reader starts from another triangle. A face built again
-/// that gives back the triangles of the file that it was built from reads back as it is, whatever its normals.
-bool MayReadBackFlat(const QORGraphicPrimitive& face, bool isWrittenAsRead) {
-    if (isWrittenAsRead || QORKindCast<QOR3DPlanarFaceGP>(&face))
+/// worked-out normals would be the same everywhere; but a reader starts from another triangle. The only face built
+/// again from a file's triangles is judged by those alone: it is a reader's face.
+bool MayReadBackFlat(const QORGraphicPrimitive& face, bool isOnlyRebuilt) {
+    if (isOnlyRebuilt || QORKindCast<QOR3DPlanarFaceGP>(&face))
         return false;
     const std::vector<float> normals = face.Tessellate().normals;
     if (normals.empty())
