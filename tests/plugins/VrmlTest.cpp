@@ -301,6 +301,14 @@ TEST_P(EitherVrml, AnExportThatIsReadIsWrittenTheSame) {
         kHeader1 + "Coordinate3 { point [ -3 635 2147483647, -2147483648 0 65536, -2147483648 1 1, 2 2 0," +
             " 2147483647 2 1e-20 ] } ShapeHints { creaseAngle 3e38 vertexOrdering CLOCKWISE }" +
             " IndexedFaceSet { coordIndex [ 0 1 2 3 4 -1 0 3 2 ] }",
+        // A face built flat that reads back curved with normals that all but agree, and that the builder splits when
+        // it is built again from its triangles as they stand
+        kHeader2 +
+            "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 1e-20 0 0, 101 0 1, 1e-45 1 1e-20, 0 0" +
+            " 0, 1 0 0, 2 1 0, 3 0 0, 0 1 0, 1 1 0, 2 1 0, 3 1 0 ,0 2 0, 1 2 0, 2 2 1e-45, 3 2 -3, 0 3 0, 1 3 0," +
+            " 2 3 0, 3 3 0 ] } coordIndex [ 0 1 2 -1 3 4 8 -1 3 4 7 -1 4 5 9 -1 4 9 8 -1 5 6 10 -1 5 10 9 -1 7 8" +
+            " 12 -1 7 1e-45 11 -1 4 9 13 -1 8 13 12 0 9 10 14 -1 -1 14 13 -1 11 12 16 -1 11 16 15 -1 12 14 17 -1" +
+            " 12 17 16 -1 13 0 1 2 -1 3 4 8 -1 3 4 7 -1 4 5 0 18 -1 13 0 17 -1 ] creaseAngle 0 } }",
     };
     QORSetVrmlImportUnit(QORVrmlMetre);
     for (const std::string& text : scenes) {

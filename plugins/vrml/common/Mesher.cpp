@@ -162,9 +162,10 @@ QORTessellation AsWritten(const QORGraphicPrimitive& face) {
 
 /// Whether a reader may take the face as a file holds it for a flat one, with the normal of its first corner for all.
 /// The builder took it for curved where its first triangle tilts away from the others, as a sliver's may, or a face's
-/// worked-out normals would be the same everywhere; but a reader starts from another triangle.
-bool MayReadBackFlat(const QORGraphicPrimitive& face) {
-    if (QORKindCast<QOR3DPlanarFaceGP>(&face))
+/// worked-out normals would be the same everywhere; but a reader starts from another triangle. The only face built
+/// again from a file's triangles is judged by those alone: it is a reader's face.
+bool MayReadBackFlat(const QORGraphicPrimitive& face, bool isOnlyRebuilt) {
+    if (isOnlyRebuilt || QORKindCast<QOR3DPlanarFaceGP>(&face))
         return false;
     const std::vector<float> normals = face.Tessellate().normals;
     if (normals.empty())
@@ -273,13 +274,18 @@ Geometry Mesher::MakeFaces(const IndexedSet& set) {
     return BuildFaces(set, 0);
 }
 
-void Mesher::AddRebuilt(Geometry& geometry, const Geometry::Element& face, int rebuilds) {
+void Mesher::AddRebuilt(Geometry& geometry, const Geometry::Element& face, int rebuilds, bool onlyWhole) {
     const QORTessellation mesh = AsWritten(*face.primitive);
     if (mesh.triangles.empty() || mesh.normals.size() != mesh.vertices.size()) {
         geometry.elements.push_back(face);
         return;
     }
-    for (Geometry::Element& part : BuildMesh(mesh, rebuilds, true).elements) {
+    Geometry rebuilt = BuildMesh(mesh, rebuilds, true);
+    if (onlyWhole && rebuilt.elements.size() != 1) {
+        geometry.elements.push_back(face);
+        return;
+    }
+    for (Geometry::Element& part : rebuilt.elements) {
         part.color = face.color;
         geometry.elements.push_back(std::move(part));
     }
@@ -371,24 +377,22 @@ Geometry Mesher::BuildFaces(const IndexedSet& set, int rebuilds, const QORTessel
         const Geometry::Element face{FacingItsNormals(built->GeomFace(index), changed),
                                      set.HasColors() ? std::optional(color) : std::nullopt};
         const bool isOnly = built->GeomNumberOfFaces() == 1;
-        if (!IsSettled(set, *face.primitive, changed, isOnly, source) && rebuilds < kMostRebuilds)
-            AddRebuilt(geometry, face, rebuilds + 1);
-        else
+        const bool isSettled = IsSettled(set, *face.primitive, changed, isOnly, source);
+        if ((isSettled && !MayReadBackFlat(*face.primitive, source && isOnly)) || rebuilds >= kMostRebuilds)
             geometry.elements.push_back(face);
+        else
+            AddRebuilt(geometry, face, rebuilds + 1, isSettled);
     }
     return geometry;
 }
 
 // A face built again is settled once the builder gives back the triangles and normals that it was built from. One read
 // from a file is settled too where, turned back, its triangles are those of the file: runs of them that the builder
-// made may have turned some. One that a reader may take for flat is not, whatever it was built from: only building it
-// again from its triangles as they stand tells.
+// made may have turned some.
 bool Mesher::IsSettled(const IndexedSet& set, const QORGraphicPrimitive& face, bool changed, bool isOnly,
                        const QORTessellation* source) const {
     if (source && isOnly)
         return IsWrittenAs(face, *source);
-    if (MayReadBackFlat(face))
-        return false;
     if (!changed)
         return true;
     if (source || !isOnly)

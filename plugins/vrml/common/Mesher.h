@@ -65,8 +65,11 @@ private:
     Geometry BuildFaces(const IndexedSet& set, int rebuilds, const QORTessellation* source = nullptr);
     /// The builder's mesh of the faces, with their colours or those of their corners.
     QORRef<QORSurfacicRep> Build(const IndexedSet& set, const std::vector<Run>& faces, bool paints);
-    /// Builds the face again from its triangles and normals as a file holds them.
-    void AddRebuilt(Geometry& geometry, const Geometry::Element& face, int rebuilds);
+    /// Builds the face again from its triangles and normals as a file holds them. A face that is settled but may read
+    /// back flat is built again only to see whether a reader that starts from another triangle takes it for flat:
+    /// where the builder then splits it (`onlyWhole`), it stays as it was built, since a reader of its file keeps it
+    /// whole by the same rule, and a split would show more faces than were read.
+    void AddRebuilt(Geometry& geometry, const Geometry::Element& face, int rebuilds, bool onlyWhole);
     Geometry BuildMesh(const QORTessellation& mesh, int rebuilds, bool isRebuilt);
     /// The set as triangles with a normal at each corner, as a file holds them; nothing when it holds anything else.
     std::optional<QORTessellation> TrianglesOf(const IndexedSet& set) const;
