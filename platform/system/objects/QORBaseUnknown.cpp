@@ -1,8 +1,11 @@
 #include "qor/system/QORBaseUnknown.h"
 
+#include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/system/objects/AnswerTable.h"
+#include "platform/system/objects/ClassAnswers.h"
 #include "platform/system/objects/ObjectLinks.h"
 #include "qor/system/QORCallbackManager.h"
 #include "qor/system/QORDictionary.h"
@@ -112,6 +115,21 @@ HRESULT QORBaseUnknown::GiveThrough(const QORBinding& binding, const IID& id, vo
         adapter->Release();
     }
     return S_OK;
+}
+
+bool qor::ClassAnswers::RefusesAll(const QORBaseUnknown& object, std::span<const IID* const> ids) {
+    // A part answers as its object does, and an object of a class other than the one noted, such as a subclass that
+    // declares no class of its own, may answer otherwise than its meta class says.
+    if (object.m_owner)
+        return false;
+    const QORMetaClass& meta = *object.GetMetaObject();
+    if (!meta.m_typeKeepsBaseQuery || typeid(object) != *meta.m_type)
+        return false;
+    const auto answers = [](const QORMetaClass::Answer& answer) { return answer.itself || answer.binding; };
+    return std::ranges::none_of(ids, [&](const IID* id) {
+        const QORMetaClass::Answer* known = meta.FindAnswer(*id);
+        return known ? answers(*known) : answers(QORDictionary::Resolve(meta, *id));
+    });
 }
 
 QORBaseUnknown* QORBaseUnknown::QueryInterface(const char* interfaceName) {

@@ -227,6 +227,15 @@ QORMetaClass* fct_RetrieveMetaObject(const char* name, QORClassKind kind, const 
     return QORDictionary::Retrieve(name, id, kind, base, lateType, framework, size);
 }
 
+QORMetaClass* qor::NoteClassType(QORMetaClass* meta, const std::type_info& type, bool keepsBaseQuery) {
+    const std::lock_guard lock(TheRegistry().mutex);
+    if (!meta->m_type) {
+        meta->m_type = &type;
+        meta->m_typeKeepsBaseQuery = keepsBaseQuery;
+    }
+    return meta;
+}
+
 QORMetaClass* QORRetrieveInterfaceMetaObject(const IID& id, const char* name, const QORMetaClass* base,
                                              const char* framework) {
     const QORClassKind kind = id == IID_QORBaseUnknown ? QORClassKind::Implementation : QORClassKind::Interface;

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/system/objects/ClassAnswers.h"
 #include "qor/system/QORAdapter.h"
 #include "qor/system/QORICreateInstance.h"
 #include "qor/system/QORRef.h"
@@ -87,6 +89,69 @@ QOR_BIND(IWeighed, WheelSize)
 QOR_BIND(QORICreateInstance, GearFactory)
 QOR_DEFINE_ADAPTER_FACTORY(IWeighed, Gear)
 
+/// Bound to nothing, unless a test binds it.
+class IPainted : public QORBaseUnknown {
+    QOR_DECLARE_INTERFACE(IPainted)
+
+public:
+    virtual int GetColour() = 0;
+};
+QOR_IMPLEMENT_INTERFACE(IPainted, QORBaseUnknown, "00000001-0000-0000-0000-0000000000A3")
+
+template <class Impl>
+class IPaintedAdapter : public QORAdapter<IPainted, Impl> {
+    using Interface = IPainted;
+    QOR_FORWARD(GetColour, 0)
+};
+
+class Paint : public IPainted {
+    QOR_DECLARE_CLASS(Paint)
+
+public:
+    int GetColour() override { return 7; }
+};
+QOR_IMPLEMENT_CLASS(Paint, IPainted)
+
+/// Answers IPainted by its own QueryInterface, which its class knows nothing of.
+class PaintedGear : public Gear {
+    QOR_DECLARE_CLASS(PaintedGear)
+
+public:
+    HRESULT QueryInterface(const IID& id, void** object) override {
+        if (id != IID_IPainted)
+            return Gear::QueryInterface(id, object);
+        *object = QORRef(m_paint).Detach();
+        return S_OK;
+    }
+
+private:
+    QORRef<Paint> m_paint = QORMake<Paint>();
+};
+QOR_IMPLEMENT_CLASS(PaintedGear, Gear)
+
+/// The same, under the class of Gear, which it does not replace with one of its own.
+class UnnamedPaintedGear : public Gear {
+public:
+    HRESULT QueryInterface(const IID& id, void** object) override {
+        if (id != IID_IPainted)
+            return Gear::QueryInterface(id, object);
+        *object = QORRef(m_paint).Detach();
+        return S_OK;
+    }
+
+private:
+    QORRef<Paint> m_paint = QORMake<Paint>();
+};
+
+struct Painter : QORBaseUnknown {
+    QOR_DECLARE_CLASS(Painter)
+
+public:
+    int GetColour() { return 3; }
+};
+QOR_IMPLEMENT_DATA_EXTENSION(Painter, QORBaseUnknown, Gear)
+QOR_DEFINE_ADAPTER_FACTORY(IPainted, Painter)
+
 class ObjectModel : public testing::Test {
     void SetUp() override { journal.clear(); }
 };
@@ -151,6 +216,32 @@ TEST_F(ObjectModel, AnObjectMayHaveAnyNumberOfParts) {
     gear->ChangeComponentState(kComponentInUse, kComponentDeleted);
     gear.Reset();
     EXPECT_THAT(journal, ElementsAre("made for ISized", "state 1", "gone with Gear"));
+}
+
+TEST_F(ObjectModel, AnObjectRefusesAsItsClassDoesUnlessItAnswersOtherwise) {
+    const IID* const painted[] = {&IID_IPainted};
+    const IID* const paintedOrSized[] = {&IID_IPainted, &IID_ISized};
+    const auto refuses = [](QORBaseUnknown& object, std::span<const IID* const> ids) {
+        return qor::ClassAnswers::RefusesAll(object, ids);
+    };
+    auto gear = QORMake<Gear>();
+    EXPECT_TRUE(refuses(*gear, painted));
+    EXPECT_FALSE(refuses(*gear, paintedOrSized));
+    EXPECT_FALSE(refuses(*Query<ISized>(*gear), painted)) << "a part answers for its object";
+
+    const QORBinding& later =
+        QORDictionary::Bind(Painter::MetaObject(), IPainted::MetaObject(), &CreateTIEIPaintedPainter);
+    EXPECT_FALSE(refuses(*gear, painted));
+    EXPECT_EQ(Query<IPainted>(*gear)->GetColour(), 3);
+    QORDictionary::Unbind(later);
+    EXPECT_TRUE(refuses(*gear, painted));
+
+    auto own = QORMake<PaintedGear>();
+    EXPECT_FALSE(refuses(*own, painted));
+    EXPECT_EQ(Query<IPainted>(*own)->GetColour(), 7);
+    auto unnamed = QORMake<UnnamedPaintedGear>();
+    EXPECT_FALSE(refuses(*unnamed, painted)) << "its class's answers are not its own";
+    EXPECT_EQ(Query<IPainted>(*unnamed)->GetColour(), 7);
 }
 
 TEST_F(ObjectModel, ComponentsAreMadeByName) {

@@ -91,6 +91,7 @@ protected:
 
 private:
     friend struct qor::ObjectLinks;
+    friend class qor::ClassAnswers;
 
     /// This object, nothing, or the part that the answer's binding names, made now if need be.
     HRESULT Give(const QORMetaClass::Answer& answer, const IID& id, void** object);

@@ -37,6 +37,7 @@ public:
 
 private:
     friend class QORBaseUnknown;
+    friend class qor::ClassAnswers;
     friend QORMetaClass* fct_RetrieveMetaObject(const char*, QORClassKind, const QORMetaClass*, const char*,
                                                 const char*, std::size_t);
     friend QORMetaClass* QORRetrieveInterfaceMetaObject(const IID&, const char*, const QORMetaClass*, const char*);

@@ -1,14 +1,40 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "qor/QORExport.h"
 #include "qor/system/QORGuid.h"
+#include "qor/system/QORResult.h"
 
 class QORBaseUnknown;
+class QORMetaClass;
 struct QORBinding;
+
+namespace qor {
+
+class ClassAnswers;
+
+/// Notes on `meta` the C++ class that it was made for, and whether that class keeps QORBaseUnknown's
+/// `QueryInterface`, so that the library may tell what the class's objects refuse from the meta class alone. The first
+/// class noted under a name stays. Answers `meta`.
+QOR_PLATFORM_API QORMetaClass* NoteClassType(QORMetaClass* meta, const std::type_info& type, bool keepsBaseQuery);
+
+/// The class that declares the `QueryInterface` found by a name; for unevaluated use only.
+template <class Declaring>
+Declaring* DeclarerOf(HRESULT (Declaring::*)(const IID&, void**));
+
+/// Whether the `QueryInterface` that `Class` names is QORBaseUnknown's own. False where it cannot be named plainly,
+/// which only sends the question the longer way.
+template <class Class>
+inline constexpr bool kKeepsBaseQuery = requires {
+    { DeclarerOf(&Class::QueryInterface) } -> std::same_as<QORBaseUnknown*>;
+};
+
+}  // namespace qor
 
 enum class QORClassKind {
     Implementation = 1,  ///< Answers interfaces for its own objects.
@@ -45,6 +71,8 @@ public:
 private:
     friend class QORDictionary;
     friend class QORBaseUnknown;
+    friend class qor::ClassAnswers;
+    friend QORMetaClass* qor::NoteClassType(QORMetaClass*, const std::type_info&, bool);
 
     /// How objects of the class answer one identifier. Neither a binding nor `itself`: they do not.
     struct Answer {
@@ -66,6 +94,10 @@ private:
     std::string m_framework;
     std::size_t m_size = 0;
     mutable std::vector<Answer> m_answers;
+    /// The C++ class noted for this meta class, or null; see `qor::NoteClassType`.
+    const std::type_info* m_type = nullptr;
+    /// Whether objects of exactly that class ask as QORBaseUnknown does, so that `m_answers` is what they answer.
+    bool m_typeKeepsBaseQuery = false;
 };
 
 /// The meta class of that name, made now if there is none. Safe on any thread and before `main`.
@@ -120,8 +152,9 @@ public:                                            \
 /// The general form: `baseMeta` is a meta class or null, `lateType` a text.
 #define QOR_IMPLEMENT_META(Class, kind, baseMeta, lateType)                                                       \
     QORMetaClass* Class::MetaObject() {                                                                           \
-        static QORMetaClass* const meta =                                                                         \
-            fct_RetrieveMetaObject(#Class, QORClassKind::kind, baseMeta, lateType, QOR_FRAMEWORK, sizeof(Class)); \
+        static QORMetaClass* const meta = qor::NoteClassType(                                                     \
+            fct_RetrieveMetaObject(#Class, QORClassKind::kind, baseMeta, lateType, QOR_FRAMEWORK, sizeof(Class)), \
+            typeid(Class), qor::kKeepsBaseQuery<Class>);                                                          \
         return meta;                                                                                              \
     }
 
