@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "contract/visu/RepLook.h"
+#include "platform/system/objects/ClassAnswers.h"
 #include "qor/contract/QORExtIVisu.h"
 #include "qor/contract/QORIAsmGraphicProperties.h"
 #include "qor/contract/QORIEdgeGraphicProperties.h"
@@ -15,6 +16,13 @@
 namespace {
 
 constexpr int kNotInherited = QORIAsmGraphicProperties::kNotInherited;
+
+/// Every interface through which an object may describe its look.
+const IID* const kLookInterfaces[] = {
+    &IID_QORIVisProperties,          &IID_QORIAsmGraphicProperties,    &IID_QORIGraphicProperties,
+    &IID_QORIPointGraphicProperties, &IID_QORILineicGraphicProperties, &IID_QORIEdgeGraphicProperties,
+    &IID_QORIMeshGraphicProperties,  &IID_QORIGraphicMaterial,
+};
 
 /// What `GetColor` answers. White where it writes nothing.
 struct Color {
@@ -155,6 +163,12 @@ void QORExtIVisu::SetGraphicAttribut() {
     if (!GetStoredRep())
         return;
     const QORBaseUnknown* object = GetImpl();
+    // Many objects describe no look and keep the one their rep was built with; their class tells that at once.
+    if (object && qor::ClassAnswers::RefusesAll(*object, kLookInterfaces)) {
+        if (m_migration == Migration::Unknown)
+            DecideMigration(nullptr);
+        return;
+    }
     const auto visProperties = Query<QORIVisProperties>(object);
     const bool migrated =
         m_migration == Migration::Unknown ? DecideMigration(visProperties.Get()) : m_migration == Migration::Done;
