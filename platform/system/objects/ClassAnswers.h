@@ -14,6 +14,10 @@ public:
     /// or when only asking it would tell: for a part of another object, and for an object whose class changes
     /// `QueryInterface` or is not the one noted for its meta class (a subclass that declares no class of its own).
     QOR_PLATFORM_API static bool RefusesAll(const QORBaseUnknown& object, std::span<const IID* const> ids);
+
+private:
+    /// Keeps `ids` as the set that the class refuses, unless the bindings have changed since it was found to.
+    static void RememberRefused(const QORMetaClass& meta, std::span<const IID* const> ids);
 };
 
 }  // namespace qor

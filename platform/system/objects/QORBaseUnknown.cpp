@@ -125,11 +125,17 @@ bool qor::ClassAnswers::RefusesAll(const QORBaseUnknown& object, std::span<const
     const QORMetaClass& meta = *object.GetMetaObject();
     if (!meta.m_typeKeepsBaseQuery || typeid(object) != *meta.m_type)
         return false;
+    // Callers ask for the same set again and again, as a whole.
+    if (std::ranges::equal(meta.m_refused, ids, [](const IID& refused, const IID* id) { return refused == *id; }))
+        return true;
     const auto answers = [](const QORMetaClass::Answer& answer) { return answer.itself || answer.binding; };
-    return std::ranges::none_of(ids, [&](const IID* id) {
+    const bool refused = std::ranges::none_of(ids, [&](const IID* id) {
         const QORMetaClass::Answer* known = meta.FindAnswer(*id);
         return known ? answers(*known) : answers(QORDictionary::Resolve(meta, *id));
     });
+    if (refused)
+        RememberRefused(meta, ids);
+    return refused;
 }
 
 QORBaseUnknown* QORBaseUnknown::QueryInterface(const char* interfaceName) {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/system/objects/AnswerTable.h"
+#include "platform/system/objects/ClassAnswers.h"
 #include "qor/system/QORAdapter.h"
 
 namespace {
@@ -152,8 +153,24 @@ QORMetaClass::Answer QORDictionary::Resolve(const QORMetaClass& meta, const IID&
 }
 
 void QORDictionary::ForgetAnswers() {
-    for (const auto& meta : TheRegistry().classes)
+    for (const auto& meta : TheRegistry().classes) {
         meta->m_answers.clear();
+        meta->m_refused.clear();
+    }
+}
+
+// Beside the answers, under the same lock, so that a set is never kept past the bindings that it was refused under.
+void qor::ClassAnswers::RememberRefused(const QORMetaClass& meta, std::span<const IID* const> ids) {
+    const std::lock_guard lock(TheRegistry().mutex);
+    const bool stillRefused = std::ranges::all_of(ids, [&](const IID* id) {
+        const QORMetaClass::Answer* known = meta.FindAnswer(*id);
+        return known && !known->itself && !known->binding;
+    });
+    if (!stillRefused)
+        return;
+    meta.m_refused.clear();
+    for (const IID* id : ids)
+        meta.m_refused.push_back(*id);
 }
 
 const QORBinding& QORDictionary::Bind(const QORMetaClass* implementation, const QORMetaClass* interface,

@@ -98,6 +98,8 @@ private:
     const std::type_info* m_type = nullptr;
     /// Whether objects of exactly that class ask as QORBaseUnknown does, so that `m_answers` is what they answer.
     bool m_typeKeepsBaseQuery = false;
+    /// The last set of identifiers that objects of that class were found to refuse; forgotten with `m_answers`.
+    mutable std::vector<IID> m_refused;
 };
 
 /// The meta class of that name, made now if there is none. Safe on any thread and before `main`.
