@@ -92,7 +92,7 @@ class Record : public Target {
 /// and the turns of a six-axis controller. What was captured of it, replayed in a viewer like the first, leaves that
 /// viewer as the user left theirs. The wheel is left out, as it is not recorded, and so is the drill, which takes the
 /// events that it is given before they are recorded.
-class Session : public Target {
+class UserInput : public Target {
     std::vector<std::string> Seeds() override {
         return {
             Script({kClick, 60, 50, 0, kClick, 140, 50, 0}),
@@ -110,21 +110,21 @@ class Session : public Target {
     }
 
     bool Read(std::string_view bytes) override {
-        const std::string path = folder / "session";
+        const std::string path = folder / "input";
         std::string live;
         {
             Scene scene;
             QORRecord record;
             record.SetSoftwareRecordLevel("ZRFRecordLevel", QORRecord::kFullRecordLevel);
-            Require(record.StartCapture(path), "a session can be captured");
+            Require(record.StartCapture(path), "what the user does can be captured");
             Play(bytes, scene);
             record.Stop();
             live = scene.Outcome();
         }
         Scene fresh;
         QORRecord record;
-        Require(record.StartReplay(path) && record.ReplayAll(), "a captured session replays");
-        Require(fresh.Outcome() == live, "a replayed session leaves the viewer as the user left it");
+        Require(record.StartReplay(path) && record.ReplayAll(), "what was captured replays");
+        Require(fresh.Outcome() == live, "the replay leaves the viewer as the user left it");
         return !bytes.empty();
     }
 
@@ -423,7 +423,7 @@ class BrokerLink : public Target, DriverListener {
 };
 
 const Registration<Record> record("record");
-const Registration<Session> session("session");
+const Registration<UserInput> userInput("user-input");
 const Registration<ViewerSettings> viewerSettings("viewer-settings");
 const Registration<Broker> broker("broker");
 const Registration<BrokerLink> brokerLink("broker-link");
