@@ -32,19 +32,23 @@ class ISizedAdapter : public QORAdapter<ISized, Impl> {
     QOR_FORWARD(Grow, 2)
 };
 
-class IWeighed : public QORBaseUnknown {
-    QOR_DECLARE_INTERFACE(IWeighed)
+/// An interface of one number, and the adapter through which a class answers it by its own member of that name.
+#define NUMBER_INTERFACE(Name, Getter, id)                \
+    class Name : public QORBaseUnknown {                  \
+        QOR_DECLARE_INTERFACE(Name)                       \
+                                                          \
+    public:                                               \
+        virtual int Getter() = 0;                         \
+    };                                                    \
+    QOR_IMPLEMENT_INTERFACE(Name, QORBaseUnknown, id)     \
+                                                          \
+    template <class Impl>                                 \
+    class Name##Adapter : public QORAdapter<Name, Impl> { \
+        using Interface = Name;                           \
+        QOR_FORWARD(Getter, 0)                            \
+    };
 
-public:
-    virtual int GetWeight() = 0;
-};
-QOR_IMPLEMENT_INTERFACE(IWeighed, QORBaseUnknown, "00000001-0000-0000-0000-0000000000A2")
-
-template <class Impl>
-class IWeighedAdapter : public QORAdapter<IWeighed, Impl> {
-    using Interface = IWeighed;
-    QOR_FORWARD(GetWeight, 0)
-};
+NUMBER_INTERFACE(IWeighed, GetWeight, "00000001-0000-0000-0000-0000000000A2")
 
 class Wheel : public QORBaseUnknown {
     QOR_DECLARE_CLASS(Wheel)
@@ -90,19 +94,7 @@ QOR_BIND(QORICreateInstance, GearFactory)
 QOR_DEFINE_ADAPTER_FACTORY(IWeighed, Gear)
 
 /// Bound to nothing, unless a test binds it.
-class IPainted : public QORBaseUnknown {
-    QOR_DECLARE_INTERFACE(IPainted)
-
-public:
-    virtual int GetColour() = 0;
-};
-QOR_IMPLEMENT_INTERFACE(IPainted, QORBaseUnknown, "00000001-0000-0000-0000-0000000000A3")
-
-template <class Impl>
-class IPaintedAdapter : public QORAdapter<IPainted, Impl> {
-    using Interface = IPainted;
-    QOR_FORWARD(GetColour, 0)
-};
+NUMBER_INTERFACE(IPainted, GetColour, "00000001-0000-0000-0000-0000000000A3")
 
 class Paint : public IPainted {
     QOR_DECLARE_CLASS(Paint)
@@ -112,36 +104,29 @@ public:
 };
 QOR_IMPLEMENT_CLASS(Paint, IPainted)
 
-/// Answers IPainted by its own QueryInterface, which its class knows nothing of.
-class PaintedGear : public Gear {
-    QOR_DECLARE_CLASS(PaintedGear)
-
+/// Answers IPainted by its own QueryInterface, which the class of `Base` knows nothing of.
+template <class Base>
+class PaintedBy : public Base {
 public:
     HRESULT QueryInterface(const IID& id, void** object) override {
         if (id != IID_IPainted)
-            return Gear::QueryInterface(id, object);
+            return Base::QueryInterface(id, object);
         *object = QORRef(m_paint).Detach();
         return S_OK;
     }
 
 private:
     QORRef<Paint> m_paint = QORMake<Paint>();
+};
+
+/// With a class of its own.
+class PaintedGear : public PaintedBy<Gear> {
+    QOR_DECLARE_CLASS(PaintedGear)
 };
 QOR_IMPLEMENT_CLASS(PaintedGear, Gear)
 
-/// The same, under the class of Gear, which it does not replace with one of its own.
-class UnnamedPaintedGear : public Gear {
-public:
-    HRESULT QueryInterface(const IID& id, void** object) override {
-        if (id != IID_IPainted)
-            return Gear::QueryInterface(id, object);
-        *object = QORRef(m_paint).Detach();
-        return S_OK;
-    }
-
-private:
-    QORRef<Paint> m_paint = QORMake<Paint>();
-};
+/// Under the class of Gear, which it does not replace with one of its own.
+using UnnamedPaintedGear = PaintedBy<Gear>;
 
 struct Painter : QORBaseUnknown {
     QOR_DECLARE_CLASS(Painter)
