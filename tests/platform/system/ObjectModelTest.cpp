@@ -203,29 +203,33 @@ TEST_F(ObjectModel, AnObjectMayHaveAnyNumberOfParts) {
     EXPECT_THAT(journal, ElementsAre("made for ISized", "state 1", "gone with Gear"));
 }
 
-TEST_F(ObjectModel, AnObjectRefusesAsItsClassDoesUnlessItAnswersOtherwise) {
-    const IID* const painted[] = {&IID_IPainted};
+const IID* const kPainted[] = {&IID_IPainted};
+
+bool Refuses(QORBaseUnknown& object, std::span<const IID* const> ids) {
+    return qor::ClassAnswers::RefusesAll(object, ids);
+}
+
+TEST_F(ObjectModel, AnObjectRefusesAsItsClassDoesUntilTheBindingsChange) {
     const IID* const paintedOrSized[] = {&IID_IPainted, &IID_ISized};
-    const auto refuses = [](QORBaseUnknown& object, std::span<const IID* const> ids) {
-        return qor::ClassAnswers::RefusesAll(object, ids);
-    };
     auto gear = QORMake<Gear>();
-    EXPECT_TRUE(refuses(*gear, painted));
-    EXPECT_FALSE(refuses(*gear, paintedOrSized));
-    EXPECT_FALSE(refuses(*Query<ISized>(*gear), painted)) << "a part answers for its object";
+    EXPECT_TRUE(Refuses(*gear, kPainted));
+    EXPECT_FALSE(Refuses(*gear, paintedOrSized));
+    EXPECT_FALSE(Refuses(*Query<ISized>(*gear), kPainted)) << "a part answers for its object";
 
     const QORBinding& later =
         QORDictionary::Bind(Painter::MetaObject(), IPainted::MetaObject(), &CreateTIEIPaintedPainter);
-    EXPECT_FALSE(refuses(*gear, painted));
+    EXPECT_FALSE(Refuses(*gear, kPainted));
     EXPECT_EQ(Query<IPainted>(*gear)->GetColour(), 3);
     QORDictionary::Unbind(later);
-    EXPECT_TRUE(refuses(*gear, painted));
+    EXPECT_TRUE(Refuses(*gear, kPainted));
+}
 
+TEST_F(ObjectModel, AnObjectThatAnswersByItselfIsNotTakenForItsClass) {
     auto own = QORMake<PaintedGear>();
-    EXPECT_FALSE(refuses(*own, painted));
+    EXPECT_FALSE(Refuses(*own, kPainted));
     EXPECT_EQ(Query<IPainted>(*own)->GetColour(), 7);
     auto unnamed = QORMake<UnnamedPaintedGear>();
-    EXPECT_FALSE(refuses(*unnamed, painted)) << "its class's answers are not its own";
+    EXPECT_FALSE(Refuses(*unnamed, kPainted)) << "its class's answers are not its own";
     EXPECT_EQ(Query<IPainted>(*unnamed)->GetColour(), 7);
 }
 
